@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds and runs every test. With no argument: the debug build, then the sanitizer build.
+# Name presets to run only those: scripts/test.sh debug
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+presets=("$@")
+[ ${#presets[@]} -eq 0 ] && presets=(debug asan)
+jobs=$(nproc)
+status=0
+for preset in "${presets[@]}"; do
+  echo "=== ${preset}: configure and build"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  echo "=== ${preset}: tests"
+  if ! ctest --preset "$preset" -j "$jobs"; then
+    status=1
+  fi
+done
+exit $status

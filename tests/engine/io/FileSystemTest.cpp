@@ -1,0 +1,153 @@
+#include "engine/io/FileSystem.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <regex>
+
+#include "engine/core/Log.h"
+#include "engine/io/SafePath.h"
+#include "engine/io/TempDir.h"
+
+namespace engine {
+namespace {
+
+class FileSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    packaged.Put("JSON/gamedata.txt", "packaged settings");
+    packaged.Put("JSON/cn/warr2.json", "packaged warriors");
+    packaged.Put("JSON/cn/monster2.json", "packaged monsters");
+    std::string error;
+    fs = FileSystem::Mount({packaged.path(), user.path() / "data"}, &error);
+    ASSERT_TRUE(fs) << error;
+  }
+  TempDir packaged, user;
+  std::unique_ptr<FileSystem> fs;
+};
+
+TEST_F(FileSystemTest, PerUserCopyShadowsThePackagedOneFileByFile) {
+  user.Put("data/JSON/cn/warr2.json", "my warriors");
+
+  ReadResult warriors = fs->Read("JSON/cn/warr2.json");
+  ASSERT_TRUE(warriors.ok()) << warriors.error;
+  EXPECT_EQ(warriors.bytes, "my warriors");
+  EXPECT_EQ(warriors.origin, FileOrigin::User);
+
+  ReadResult monsters = fs->Read("JSON/cn/monster2.json");
+  ASSERT_TRUE(monsters.ok());
+  EXPECT_EQ(monsters.bytes, "packaged monsters");
+  EXPECT_EQ(monsters.origin, FileOrigin::Packaged);
+  EXPECT_EQ(monsters.location, (packaged.path() / "JSON/cn/monster2.json").string());
+
+  EXPECT_EQ(fs->List("JSON/cn"), (std::vector<std::string>{"monster2.json", "warr2.json"}));
+}
+
+TEST_F(FileSystemTest, ReadTellsMissingFromUnreadable) {
+  ReadResult missing = fs->Read("JSON/save/savedata.txt");
+  EXPECT_EQ(missing.status, ReadStatus::Missing);
+  EXPECT_FALSE(missing.error.empty());
+
+  // A folder where a file should be cannot be read, and the packaged copy must not stand in for it.
+  std::filesystem::create_directories(user.path() / "data/JSON/gamedata.txt");
+  ReadResult folder = fs->Read("JSON/gamedata.txt");
+  EXPECT_EQ(folder.status, ReadStatus::Unreadable);
+  EXPECT_EQ(folder.origin, FileOrigin::User);
+}
+
+TEST_F(FileSystemTest, UnreadablePerUserFileIsNotReplacedByThePackagedOne) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permissions";
+  user.Put("data/JSON/gamedata.txt", "mine");
+  std::filesystem::permissions(user.path() / "data/JSON/gamedata.txt", std::filesystem::perms::none);
+  ReadResult read = fs->Read("JSON/gamedata.txt");
+  EXPECT_EQ(read.status, ReadStatus::Unreadable);
+  EXPECT_EQ(read.origin, FileOrigin::User);
+  EXPECT_TRUE(read.bytes.empty());
+}
+
+TEST_F(FileSystemTest, WriteCreatesFoldersInThePerUserRootOnlyAndIsReadBackFirst) {
+  WriteResult written = fs->Write("JSON/save/savedata.txt", "{\"v\":4}");
+  ASSERT_TRUE(written.ok) << written.error;
+  EXPECT_EQ(user.Get("data/JSON/save/savedata.txt"), "{\"v\":4}");
+  EXPECT_FALSE(std::filesystem::exists(packaged.path() / "JSON/save"));
+
+  ASSERT_TRUE(fs->Write("JSON/gamedata.txt", "new settings").ok);
+  EXPECT_EQ(fs->Read("JSON/gamedata.txt").bytes, "new settings");
+  EXPECT_EQ(packaged.Get("JSON/gamedata.txt"), "packaged settings");
+}
+
+TEST_F(FileSystemTest, WriteInterruptedBeforeTheRenameLeavesTheOldFile) {
+  ASSERT_TRUE(fs->Write("JSON/gamedata.txt", "old settings").ok);
+
+  fs->InterruptNextWriteAfter(3);
+  EXPECT_FALSE(fs->Write("JSON/gamedata.txt", "new settings that never land").ok);
+  EXPECT_EQ(fs->Read("JSON/gamedata.txt").bytes, "old settings");
+
+  // The leftover temporary file is hidden and does not block the next write.
+  ASSERT_TRUE(fs->Write("JSON/gamedata.txt", "newer settings").ok);
+  EXPECT_EQ(fs->Read("JSON/gamedata.txt").bytes, "newer settings");
+  for (const auto& entry : std::filesystem::directory_iterator(user.path() / "data/JSON")) {
+    const std::string name = entry.path().filename().string();
+    if (name != "gamedata.txt") {
+      EXPECT_EQ(name.rfind(".gamedata.txt.tmp-", 0), 0u) << name;
+    }
+  }
+}
+
+TEST_F(FileSystemTest, PathsThatLeaveTheRootsAreRefused) {
+  const std::string outside = (user.path() / "escaped.txt").string();
+  const std::string paths[] = {"../escaped.txt",   "JSON/../../escaped.txt", outside,
+                               "JSON\\gamedata.txt", std::string("JSON/a\0b", 8), "",
+                               "JSON//gamedata.txt", "./JSON/gamedata.txt",   "JSON/.."};
+  LogCapture capture;
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(IsSafeRelativePath(path));
+    EXPECT_EQ(fs->Read(path).status, ReadStatus::Refused);
+    EXPECT_FALSE(fs->Write(path, "x").ok);
+    EXPECT_FALSE(fs->Exists(path));
+  }
+  EXPECT_FALSE(std::filesystem::exists(outside));
+  EXPECT_TRUE(capture.Contains("refused to write \"../escaped.txt\""));
+  EXPECT_TRUE(IsSafeRelativePath("JSON/cn/warr2.json"));
+  EXPECT_TRUE(IsSafeRelativePath("font/cn/huiwenmingchao SDF"));
+}
+
+TEST_F(FileSystemTest, KeepAsideMovesTheDamagedCopySoThePackagedOneServesAgain) {
+  user.Put("data/JSON/gamedata.txt", "\x01garbage");
+  LogCapture capture;
+  std::optional<std::string> kept = fs->KeepAside("JSON/gamedata.txt");
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(std::regex_match(*kept, std::regex(R"(JSON/gamedata\.txt\.broken-\d{8}-\d{6}(-\d+)?)"))) << *kept;
+  EXPECT_EQ(user.Get("data/" + *kept), "\x01garbage");
+  EXPECT_EQ(fs->Read("JSON/gamedata.txt").origin, FileOrigin::Packaged);
+  EXPECT_TRUE(capture.Contains("aside"));
+
+  // A second damaged copy within the same second gets a name of its own.
+  user.Put("data/JSON/gamedata.txt", "again");
+  std::optional<std::string> second = fs->KeepAside("JSON/gamedata.txt");
+  ASSERT_TRUE(second);
+  EXPECT_NE(*second, *kept);
+
+  // Only per-user copies can be kept aside; the package is never touched.
+  EXPECT_FALSE(fs->KeepAside("JSON/cn/warr2.json"));
+  EXPECT_FALSE(fs->KeepAside("../x"));
+}
+
+TEST_F(FileSystemTest, OnlyOneFileSystemIsMountedAtATime) {
+  EXPECT_EQ(FileSystem::Current(), fs.get());
+  EXPECT_FALSE(FileSystem::Mount({packaged.path(), user.path()}));
+  fs.reset();
+  EXPECT_EQ(FileSystem::Current(), nullptr);
+}
+
+TEST(FileSystemMount, MissingPackagedRootIsAClearError) {
+  TempDir user;
+  std::string error;
+  EXPECT_FALSE(FileSystem::Mount({user.path() / "no-such-assets", user.path()}, &error));
+  EXPECT_NE(error.find("no-such-assets"), std::string::npos) << error;
+  EXPECT_EQ(FileSystem::Current(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/core/FieldReaders.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+#include "engine/core/Component.h"
+#include "engine/core/LoadContext.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneError.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine::field_readers {
+namespace {
+
+[[noreturn]] void Fail(const char* expected, const nlohmann::json& v) {
+  throw SceneError(fmt::format("expects {}, got {}", expected, v.dump()));
+}
+
+float Number(const nlohmann::json& v, const char* expected) {
+  if (!v.is_number()) Fail(expected, v);
+  return v.get<float>();
+}
+
+}  // namespace
+
+int ReadInt(const nlohmann::json& v) {
+  if (v.is_number_integer()) {
+    auto i = v.get<std::int64_t>();
+    if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()) return static_cast<int>(i);
+  }
+  Fail("an integer", v);
+}
+
+float ReadFloat(const nlohmann::json& v) { return Number(v, "a number"); }
+
+bool ReadBool(const nlohmann::json& v) {
+  if (!v.is_boolean()) Fail("true or false", v);
+  return v.get<bool>();
+}
+
+std::string ReadString(const nlohmann::json& v) {
+  if (!v.is_string()) Fail("a string", v);
+  return v.get<std::string>();
+}
+
+Vec3 ReadVec3(const nlohmann::json& v) {
+  if (!v.is_array() || v.size() < 2 || v.size() > 3) Fail("an array of 2 or 3 numbers", v);
+  Vec3 out{Number(v[0], "numbers"), Number(v[1], "numbers"), 0};
+  if (v.size() == 3) out.z = Number(v[2], "numbers");
+  return out;
+}
+
+Color ReadColor(const nlohmann::json& v) {
+  if (!v.is_array() || v.size() < 3 || v.size() > 4) Fail("an array of 3 or 4 numbers (r, g, b, a)", v);
+  Color c{Number(v[0], "numbers"), Number(v[1], "numbers"), Number(v[2], "numbers"), 1};
+  if (v.size() == 4) c.a = Number(v[3], "numbers");
+  return c;
+}
+
+bool IsNull(const nlohmann::json& v) { return v.is_null(); }
+
+Node* ReadNode(const nlohmann::json& v, LoadContext& context) {
+  if (v.is_null()) return nullptr;
+  if (!v.is_string()) Fail("a node path", v);
+  return &context.ResolveNode(v.get<std::string>());
+}
+
+Component* ReadComponent(const nlohmann::json& v, LoadContext& context, const std::type_info& type,
+                         const std::function<Component*(Node&)>& find) {
+  Node* node = ReadNode(v, context);
+  if (!node) return nullptr;
+  Component* c = find(*node);
+  if (!c) {
+    const ClassInfo* info = TypeRegistry::Instance().Find(std::type_index(type));
+    throw SceneError(fmt::format("node path {} has no {} component", v.dump(), info ? info->name : type.name()));
+  }
+  return c;
+}
+
+std::string ReadTemplate(const nlohmann::json& v, LoadContext& context) {
+  if (v.is_null()) return {};
+  if (!v.is_string()) Fail("a template path", v);
+  context.CheckTemplate(v.get<std::string>());
+  return v.get<std::string>();
+}
+
+void ForEachElement(const nlohmann::json& v, const std::function<void(const nlohmann::json&)>& each) {
+  if (!v.is_array()) Fail("an array", v);
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    try {
+      each(v[i]);
+    } catch (const SceneError& e) {
+      throw SceneError(fmt::format("element {}: {}", i, e.what()));
+    }
+  }
+}
+
+}  // namespace engine::field_readers

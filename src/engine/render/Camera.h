@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/Geometry.h"
+
+namespace engine {
+
+// A rectangle of the output in fractions of its size, measured from the bottom left.
+struct NormalisedViewport {
+  float x = 0, y = 0, w = 1, h = 1;
+  friend bool operator==(const NormalisedViewport&, const NormalisedViewport&) = default;
+};
+
+// Letter-box or pillar-box a target aspect (width / height) inside a screen of another aspect.
+NormalisedViewport ViewportForAspect(float screenWidth, float screenHeight, float targetAspect);
+
+// Orthographic camera over the world: y grows upwards, orthographicSize is half the visible height
+// in world units; the visible width follows from the viewport's aspect.
+struct OrthoCamera {
+  Vec2 position;
+  float orthographicSize = 5;
+  NormalisedViewport viewport;
+
+  // The viewport in output pixels, from the top left.
+  RectF ViewportPixels(float outputWidth, float outputHeight) const;
+  float PixelsPerUnit(float outputWidth, float outputHeight) const;
+  Vec2 WorldToScreen(Vec2 world, float outputWidth, float outputHeight) const;
+  Vec2 ScreenToWorld(Vec2 screen, float outputWidth, float outputHeight) const;
+  // A world rectangle (x, y its bottom-left corner) in output pixels.
+  RectF WorldRectToScreen(const RectF& world, float outputWidth, float outputHeight) const;
+};
+
+// Scales a canvas laid out at a reference resolution to the screen, matching its width (0), its
+// height (1) or a blend of the two in log space. Canvas units run from the top left, y downwards.
+struct CanvasScaler {
+  float referenceWidth = 1920;
+  float referenceHeight = 1080;
+  float matchWidthOrHeight = 0;
+
+  float ScaleFactor(float screenWidth, float screenHeight) const;
+  Vec2 CanvasSize(float screenWidth, float screenHeight) const;
+  RectF CanvasRectToScreen(const RectF& canvas, float screenWidth, float screenHeight) const;
+  Vec2 ScreenToCanvas(Vec2 screen, float screenWidth, float screenHeight) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Renders nothing; records what each frame drew, in pixels, so headless tests can read it.
+class NullRenderer : public Renderer {
+ public:
+  struct Record {
+    enum class Kind { Sprite, Rect, Line, Geometry } kind;
+    const Texture* texture = nullptr;
+    RectF dest;  // sprite and rect: the pixel rectangle; line: from (x, y) to (w, h)
+    Color color;
+    bool flipX = false, flipY = false;
+    std::optional<RectF> clip;
+  };
+
+  NullRenderer(int width, int height) : width_(width), height_(height) {}
+  void Resize(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
+
+  int OutputWidth() const override { return width_; }
+  int OutputHeight() const override { return height_; }
+  std::shared_ptr<Texture> CreateTexture(const Image& image) override {
+    return std::make_shared<Texture>(image.width, image.height);
+  }
+  Image Screenshot() override { return {}; }
+
+  const std::vector<Record>& LastFrame() const { return last_; }
+  int FramesPresented() const { return frames_; }
+
+ protected:
+  void BackendClear(Color) override { building_.clear(); }
+  void BackendClip(const std::optional<RectF>& pixels) override { clip_ = pixels; }
+  void BackendSprite(const Texture& texture, const RectF&, const RectF& dest, Color color, bool flipX, bool flipY,
+                     float) override {
+    building_.push_back({Record::Kind::Sprite, &texture, dest, color, flipX, flipY, clip_});
+  }
+  void BackendRect(const RectF& rect, Color color) override {
+    building_.push_back({Record::Kind::Rect, nullptr, rect, color, false, false, clip_});
+  }
+  void BackendLine(Vec2 from, Vec2 to, Color color) override {
+    building_.push_back({Record::Kind::Line, nullptr, {from.x, from.y, to.x, to.y}, color, false, false, clip_});
+  }
+  void BackendGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int>) override {
+    building_.push_back({Record::Kind::Geometry, texture, {}, vertices.empty() ? Color{} : vertices[0].color, false,
+                         false, clip_});
+  }
+  void BackendPresent() override {
+    last_ = std::move(building_);
+    building_.clear();
+    ++frames_;
+  }
+
+ private:
+  int width_, height_;
+  int frames_ = 0;
+  std::optional<RectF> clip_;
+  std::vector<Record> building_, last_;
+};
+
+}  // namespace engine

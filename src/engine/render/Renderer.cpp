@@ -1,0 +1,104 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Renderer::BeginFrame(Color clear) {
+  clear_ = clear;
+  queue_.clear();
+}
+
+void Renderer::Draw(SpriteDraw draw) {
+  if (!draw.texture) return;
+  const SortKey key = draw.sort;
+  queue_.push_back({key, queue_.size(), std::move(draw)});
+}
+void Renderer::Draw(RectDraw draw) { queue_.push_back({draw.sort, queue_.size(), std::move(draw)}); }
+void Renderer::Draw(LineDraw draw) { queue_.push_back({draw.sort, queue_.size(), std::move(draw)}); }
+void Renderer::Draw(GeometryDraw draw) {
+  if (draw.vertices.empty()) return;
+  const SortKey key = draw.sort;
+  queue_.push_back({key, queue_.size(), std::move(draw)});
+}
+
+void Renderer::EndFrame() {
+  std::stable_sort(queue_.begin(), queue_.end(), [](const Queued& a, const Queued& b) {
+    if (a.key.layer != b.key.layer) return a.key.layer < b.key.layer;
+    return a.key.order < b.key.order;
+  });
+  currentClip_.reset();
+  BackendClip(std::nullopt);
+  BackendClear(clear_);
+  for (const Queued& item : queue_) {
+    std::visit([this](const auto& draw) { Run(draw); }, item.command);
+  }
+  queue_.clear();
+  BackendClip(std::nullopt);
+  BackendPresent();
+}
+
+RectF Renderer::ToScreen(const RectF& rect, Space space) const {
+  const float w = static_cast<float>(OutputWidth()), h = static_cast<float>(OutputHeight());
+  switch (space) {
+    case Space::Screen: return rect;
+    case Space::Canvas: return canvas_.CanvasRectToScreen(rect, w, h);
+    case Space::World: return camera_.WorldRectToScreen(rect, w, h);
+  }
+  return rect;
+}
+
+Vec2 Renderer::ToScreen(Vec2 point, Space space) const {
+  const float w = static_cast<float>(OutputWidth()), h = static_cast<float>(OutputHeight());
+  switch (space) {
+    case Space::Screen: return point;
+    case Space::Canvas: {
+      const float s = canvas_.ScaleFactor(w, h);
+      return {point.x * s, point.y * s};
+    }
+    case Space::World: return camera_.WorldToScreen(point, w, h);
+  }
+  return point;
+}
+
+void Renderer::ClipFor(Space space) {
+  std::optional<RectF> clip;
+  if (space == Space::World) {
+    clip = camera_.ViewportPixels(static_cast<float>(OutputWidth()), static_cast<float>(OutputHeight()));
+  }
+  if (currentClip_ && *currentClip_ == clip) return;
+  currentClip_ = clip;
+  BackendClip(clip);
+}
+
+void Renderer::Run(const SpriteDraw& draw) {
+  ClipFor(draw.space);
+  RectF source = draw.source;
+  if (source.Empty()) source = {0, 0, static_cast<float>(draw.texture->Width()), static_cast<float>(draw.texture->Height())};
+  BackendSprite(*draw.texture, source, ToScreen(draw.dest, draw.space), draw.color, draw.flipX, draw.flipY,
+                draw.rotationDegrees);
+}
+
+void Renderer::Run(const RectDraw& draw) {
+  ClipFor(draw.space);
+  BackendRect(ToScreen(draw.rect, draw.space), draw.color);
+}
+
+void Renderer::Run(const LineDraw& draw) {
+  ClipFor(draw.space);
+  BackendLine(ToScreen(draw.from, draw.space), ToScreen(draw.to, draw.space), draw.color);
+}
+
+void Renderer::Run(const GeometryDraw& draw) {
+  std::vector<Vertex> vertices = draw.vertices;
+  for (Vertex& v : vertices) v.position = ToScreen(v.position, draw.space);
+  if (draw.clip) {
+    currentClip_ = draw.clip;
+    BackendClip(draw.clip);
+  } else {
+    ClipFor(draw.space);
+  }
+  BackendGeometry(draw.texture.get(), vertices, draw.indices);
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/render/RichText.h"
+
+#include <utf8cpp/utf8.h>
+
+#include <charconv>
+#include <string>
+
+namespace engine {
+namespace {
+
+std::u32string DecodeUtf8(std::string_view text) {
+  std::string valid;
+  utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid), 0xFFFD);
+  std::u32string out;
+  utf8::utf8to32(valid.begin(), valid.end(), std::back_inserter(out));
+  return out;
+}
+
+std::string Ascii(std::u32string_view text) {
+  std::string out;
+  for (char32_t c : text) out.push_back(c < 0x80 ? static_cast<char>(c) : '\x7f');
+  return out;
+}
+
+// Tags are at most this long; a '<' that opens nothing closed within it is plain text.
+constexpr std::size_t kLongestTag = 32;
+
+}  // namespace
+
+std::vector<StyledChar> ParseRichText(std::string_view text, Color baseColor, int baseSize) {
+  const std::u32string chars = DecodeUtf8(text);
+  std::vector<Color> colors{baseColor};
+  std::vector<int> sizes{baseSize};
+  std::vector<StyledChar> out;
+  out.reserve(chars.size());
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    if (chars[i] == U'<') {
+      const std::size_t close = chars.find(U'>', i + 1);
+      if (close != std::u32string::npos && close - i <= kLongestTag) {
+        const std::string tag = Ascii(std::u32string_view(chars).substr(i + 1, close - i - 1));
+        bool handled = true;
+        if (tag == "/color") {
+          if (colors.size() > 1) colors.pop_back();
+        } else if (tag == "/size") {
+          if (sizes.size() > 1) sizes.pop_back();
+        } else if (tag.rfind("color=", 0) == 0) {
+          if (auto color = Color::FromHex(tag.substr(6))) {
+            colors.push_back(*color);
+          } else {
+            handled = false;
+          }
+        } else if (tag.rfind("size=", 0) == 0) {
+          int size = 0;
+          const char* first = tag.data() + 5;
+          const char* last = tag.data() + tag.size();
+          auto [ptr, ec] = std::from_chars(first, last, size);
+          if (ec == std::errc() && ptr == last && size > 0 && size <= 1000) {
+            sizes.push_back(size);
+          } else {
+            handled = false;
+          }
+        } else {
+          handled = false;
+        }
+        if (handled) {
+          i = close;
+          continue;
+        }
+      }
+    }
+    out.push_back({chars[i], colors.back(), sizes.back()});
+  }
+  return out;
+}
+
+std::u32string StripRichText(std::string_view text) {
+  std::u32string out;
+  for (const StyledChar& c : ParseRichText(text, Color::White(), 1)) out.push_back(c.codePoint);
+  return out;
+}
+
+}  // namespace engine

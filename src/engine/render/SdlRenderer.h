@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class SdlTexture : public Texture {
+ public:
+  SdlTexture(SDL_Texture* texture, int width, int height) : Texture(width, height), texture_(texture) {}
+  ~SdlTexture() override;
+  SDL_Texture* Get() const { return texture_; }
+
+ private:
+  SDL_Texture* texture_;
+};
+
+// The SDL_Renderer backend: over a window's renderer, or over a surface with SDL's software
+// renderer (no video device needed; what the golden-image tests and the benchmark use).
+class SdlRenderer : public Renderer {
+ public:
+  // Takes over a renderer made for a window (the window stays the caller's).
+  static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool software, std::string* error = nullptr);
+  static std::unique_ptr<SdlRenderer> Offscreen(int width, int height, std::string* error = nullptr);
+  ~SdlRenderer() override;
+
+  int OutputWidth() const override;
+  int OutputHeight() const override;
+  std::shared_ptr<Texture> CreateTexture(const Image& image) override;
+  Image Screenshot() override;
+  SDL_Renderer* Native() const { return renderer_; }
+
+ protected:
+  void BackendClear(Color color) override;
+  void BackendClip(const std::optional<RectF>& pixels) override;
+  void BackendSprite(const Texture& texture, const RectF& source, const RectF& dest, Color color, bool flipX,
+                     bool flipY, float rotationDegrees) override;
+  void BackendRect(const RectF& rect, Color color) override;
+  void BackendLine(Vec2 from, Vec2 to, Color color) override;
+  void BackendGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+  void BackendPresent() override;
+
+ private:
+  SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {}
+  SDL_Renderer* renderer_;
+  SDL_Surface* surface_;  // owned when offscreen
+};
+
+}  // namespace engine

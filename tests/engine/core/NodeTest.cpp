@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "WorldFixture.h"
+
+namespace coretest {
+namespace {
+
+using engine::Node;
+using engine::Vec3;
+
+void ExpectNear(Vec3 a, Vec3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+using NodeTest = WorldTest;
+
+TEST_F(NodeTest, FindsByNameAndPathAndSkipsInactiveSceneWide) {
+  Node* stage = world->CreateNode("Stage");
+  Node* seat = world->CreateNode("Seat", stage);
+  Node* hidden = world->CreateNode("Hidden", stage);
+  world->CreateNode("Deep", seat);
+  hidden->SetActive(false);
+
+  EXPECT_EQ(world->Find("Seat"), seat);
+  EXPECT_EQ(world->Find("Hidden"), nullptr);  // scene-wide finds see active objects only
+  EXPECT_EQ(stage->FindChild("Hidden"), hidden);  // a child lookup sees inactive ones
+  EXPECT_EQ(stage->FindChild("Seat/Deep")->Path(), "Stage/Seat/Deep");
+  EXPECT_EQ(stage->FindChild("Seat/Nope"), nullptr);
+  EXPECT_EQ(seat->Parent(), stage);
+  EXPECT_EQ(stage->Parent(), nullptr);
+
+  seat->SetName("Renamed");
+  EXPECT_EQ(world->Find("Seat"), nullptr);
+  EXPECT_EQ(world->Find("Renamed"), seat);
+}
+
+TEST_F(NodeTest, ActiveFollowsParents) {
+  Node* a = world->CreateNode("A");
+  Node* b = world->CreateNode("B", a);
+  a->SetActive(false);
+  EXPECT_TRUE(b->ActiveSelf());
+  EXPECT_FALSE(b->ActiveInHierarchy());
+  a->SetActive(true);
+  EXPECT_TRUE(b->ActiveInHierarchy());
+}
+
+TEST_F(NodeTest, WorldTransformComposesAndReparentKeepsIt) {
+  Node* parent = world->CreateNode("P");
+  parent->SetLocalPosition({10, 0, 0});
+  parent->SetLocalEuler({0, 0, 90});
+  parent->SetLocalScale({2, 2, 2});
+  Node* child = world->CreateNode("C", parent);
+  child->SetLocalPosition({1, 0, 0});
+
+  // Scaled by 2, turned 90 degrees about z, moved by 10.
+  ExpectNear(child->WorldPosition(), {10, 2, 0});
+  ExpectNear(child->WorldScale(), {2, 2, 2});
+  ExpectNear(child->WorldRotation().ToEuler(), {0, 0, 90});
+
+  child->SetParent(nullptr, true);
+  EXPECT_EQ(child->Parent(), nullptr);
+  ExpectNear(child->LocalPosition(), {10, 2, 0});
+  ExpectNear(child->LocalScale(), {2, 2, 2});
+  ExpectNear(child->LocalEuler(), {0, 0, 90});
+
+  Node* other = world->CreateNode("O");
+  other->SetLocalPosition({5, 5, 0});
+  child->SetParent(other, false);
+  ExpectNear(child->LocalPosition(), {10, 2, 0});
+  ExpectNear(child->WorldPosition(), {15, 7, 0});
+
+  child->SetWorldPosition({0, 0, 0});
+  ExpectNear(child->LocalPosition(), {-5, -5, 0});
+}
+
+TEST_F(NodeTest, EulerRoundTripsThroughRotation) {
+  for (Vec3 e : {Vec3{10, 20, 30}, Vec3{0, 270, 0}, Vec3{350, 5, 180}, Vec3{45, 0, 0}}) {
+    Vec3 back = engine::Quat::FromEuler(e).ToEuler();
+    Vec3 again = engine::Quat::FromEuler(back).Rotate({1, 2, 3});
+    ExpectNear(again, engine::Quat::FromEuler(e).Rotate({1, 2, 3}));
+  }
+}
+
+TEST_F(NodeTest, ReparentUnderOwnDescendantIsRefused) {
+  Node* a = world->CreateNode("A");
+  Node* b = world->CreateNode("B", a);
+  engine::LogCapture capture;
+  a->SetParent(b);
+  EXPECT_EQ(b->Parent(), a);
+  EXPECT_EQ(a->Parent(), nullptr);
+  EXPECT_TRUE(capture.Contains("its own parent"));
+}
+
+TEST_F(NodeTest, ComponentFindsOnSelfChildrenParentsAndActiveDescendants) {
+  Node* top = world->CreateNode("Top");
+  Node* mid = world->CreateNode("Mid", top);
+  Node* off = world->CreateNode("Off", mid);
+  Node* leaf = world->CreateNode("Leaf", mid);
+  auto* offMarker = off->AddComponent<Marker>();
+  auto* leafMarker = leaf->AddComponent<Marker>();
+  auto* screen = top->AddComponent<ModeScreen>();
+  off->SetActive(false);
+
+  EXPECT_EQ(top->GetComponent<BaseScreen>(), screen);  // found through its base class
+  EXPECT_EQ(top->GetComponent<Marker>(), nullptr);
+  EXPECT_EQ(top->GetComponentInChildren<Marker>(), leafMarker);  // the inactive one is skipped
+  EXPECT_EQ(top->GetComponentInChildren<Marker>(true), offMarker);
+  EXPECT_EQ(top->GetComponentsInChildren<Marker>().size(), 1u);
+  EXPECT_EQ(top->GetComponentsInChildren<Marker>(true).size(), 2u);
+  EXPECT_EQ(leaf->GetComponentInParent<BaseScreen>(), screen);
+  EXPECT_EQ(leaf->GetComponentInParent<Marker>(), leafMarker);
+  EXPECT_EQ(top->GetComponentByTypeName("BaseScreen"), screen);  // by a registered base name
+  EXPECT_EQ(screen->TypeName(), "ModeScreen");
+  EXPECT_EQ(world->FindComponent<Marker>(), leafMarker);
+}
+
+}  // namespace
+}  // namespace coretest

@@ -1,0 +1,168 @@
+#include "game/state/rules/AbilityRules.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "game/state/BaseData.h"
+#include "game/state/records/GameMonsterBuff.h"
+#include "game/state/records/MonsterAbilityItem.h"
+#include "game/state/records/MonsterInstInfo.h"
+
+namespace {
+
+const MonsterAbilityItem* AbilityRow(MonsterAbilityEnum a) {
+  const auto* row = BaseData::MonsterAbilityDic.Find(a);
+  return row && *row ? row->get() : nullptr;
+}
+
+const GameMonsterBuff* BuffRow(GameMonsterBuffEnum b) {
+  const auto* row = BaseData::GameMonsterBuffDic.Find(b);
+  return row && *row ? row->get() : nullptr;
+}
+
+template <class Entry, class Id, class Member>
+Entry* FindIn(std::vector<Entry>& list, Id id, Member member) {
+  for (auto& e : list)
+    if (e.*member == id) return &e;
+  return nullptr;
+}
+
+}  // namespace
+
+// --- Lookups of the monster on the stage.
+
+bool AbilityRules::CheckMonsterAbilityActive(MonsterAbilityEnum a) {
+  const MonsterInstInfo* mon = StageMonster::Record();
+  if (!mon) return false;
+  return mon->MyBigSkill == a || mon->FindAbility(a) != nullptr;
+}
+
+std::vector<int> AbilityRules::GetMonsterAbilityEffectList(MonsterAbilityEnum a) {
+  const MonsterInstInfo* mon = StageMonster::Record();
+  if (!mon) return {};
+  if (const auto* entry = mon->FindAbility(a)) return entry->numbers;
+  if (mon->MyBigSkill == a) {
+    const MonsterAbilityItem* row = AbilityRow(a);
+    return row ? row->AbilityEffectNum : std::vector<int>{};
+  }
+  return {};
+}
+
+int AbilityRules::GetMonsterAbilityEffectNum(MonsterAbilityEnum a) {
+  const MonsterInstInfo* mon = StageMonster::Record();
+  if (!mon) return 0;
+  const auto* entry = mon->FindAbility(a);
+  return entry ? entry->stacks : 0;
+}
+
+int AbilityRules::GetMonsterAbilityTerm(MonsterAbilityEnum a) {
+  // Only an entry has stacks: a big skill alone gives 0 here, as its stacks are 0.
+  const MonsterInstInfo* mon = StageMonster::Record();
+  if (!mon) return 0;
+  const auto* entry = mon->FindAbility(a);
+  if (!entry || entry->numbers.empty()) return 0;
+  return static_cast<int>(std::int64_t{entry->numbers[0]} * entry->stacks);
+}
+
+int AbilityRules::SumMonsterAbilityTerms(std::initializer_list<MonsterAbilityEnum> abilities) {
+  std::int64_t sum = 0;
+  for (MonsterAbilityEnum a : abilities) sum += GetMonsterAbilityTerm(a);
+  return static_cast<int>(sum);
+}
+
+// --- Abilities of a run monster.
+
+const MonsterAbilityEntry* MonsterInstInfo::FindAbility(MonsterAbilityEnum ability) const {
+  for (const auto& e : AbilityList)
+    if (e.ability == ability) return &e;
+  return nullptr;
+}
+
+const MonsterBadBuffEntry* MonsterInstInfo::FindBadBuff(GameMonsterBuffEnum buff) const {
+  for (const auto& e : BadBuffList)
+    if (e.buff == buff) return &e;
+  return nullptr;
+}
+
+void MonsterInstInfo::GetRandomAddAbility(int num) {
+  int difficulty = BaseData::ChooseGameDifficulty;
+  AddAbility(1, (num + 3) / 4);
+  int m = (num < 3 || difficulty < 1) ? num + 1 : num + 3 + 2 * difficulty;
+  if (m >= 5) AddAbility(2, m / 4);
+  if (m >= 8) AddAbility(3, m / 4 - 1);
+  if (m >= 12) AddAbility(4, m / 4 - 2);
+}
+
+void MonsterInstInfo::RefreshAbility() {
+  BadBuffList.clear();
+  AbilityList.clear();
+  // Draws for the kill count itself, one place further along than at creation.
+  GetRandomAddAbility(BaseData::MonsterKillNum);
+}
+
+void MonsterInstInfo::AddAbility(int rarenum, int abiNum) {
+  if (abiNum <= 0) return;
+  std::vector<MonsterAbilityEnum> pool;
+  for (const auto& [id, row] : BaseData::MonsterAbilityDic)
+    if (row && row->AbilityBaseType != MonsterAbilityItem::BigAttackType && row->AbilityBaseRare == rarenum)
+      pool.push_back(row->AbilityID);
+  if (pool.empty()) return;
+  for (int i = 0; i < abiNum; ++i)
+    AddOneAbility(pool[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))]);
+}
+
+void MonsterInstInfo::AddOneAbility(MonsterAbilityEnum abilityID) {
+  int now = BaseData::MonsterNowTime();
+  if (auto* entry = FindIn(AbilityList, abilityID, &MonsterAbilityEntry::ability)) {
+    entry->stacks += 1;
+    entry->latestTick = now;
+    return;
+  }
+  // An ability without a row has no numbers to act with; it is not taken on.
+  if (const MonsterAbilityItem* row = AbilityRow(abilityID))
+    AbilityList.push_back({abilityID, 1, now, now, row->AbilityEffectNum});
+}
+
+// --- Debuffs laid on a run monster.
+
+void MonsterInstInfo::AddBadBuff(const std::string& FromID, GameMonsterBuffEnum buffID, const std::vector<int>& numList) {
+  if (!BuffRow(buffID)) return;
+  int now = BaseData::MonsterNowTime();
+  if (auto* entry = FindIn(BadBuffList, buffID, &MonsterBadBuffEntry::buff)) {
+    // The first source stays; the numbers are the latest.
+    entry->changeTick = now;
+    entry->stacks += 1;
+    entry->numbers = numList;
+    return;
+  }
+  BadBuffList.push_back({buffID, FromID, now, now, 1, numList});
+}
+
+void MonsterInstInfo::RemoveBadBuff(GameMonsterBuffEnum buffID) {
+  if (!BuffRow(buffID)) return;
+  for (auto it = BadBuffList.begin(); it != BadBuffList.end(); ++it) {
+    if (it->buff != buffID) continue;
+    if (it->stacks <= 1) {
+      BadBuffList.erase(it);
+    } else {
+      it->stacks -= 1;
+      it->changeTick = BaseData::MonsterNowTime();
+    }
+    return;
+  }
+}
+
+void MonsterInstInfo::CheckBadBuffState() {
+  const GameMonsterBuff* poison = BuffRow(GameMonsterBuffEnum::B_Poison);
+  // Walk by index: the hit is handed to the stage, which must not, but might, change the list.
+  for (std::size_t i = 0; i < BadBuffList.size(); ++i) {
+    if (BadBuffList[i].buff != GameMonsterBuffEnum::B_Poison) continue;
+    int now = BaseData::MonsterNowTime();
+    if (now - BadBuffList[i].poisonTick < 100) continue;
+    int perStack = poison && !poison->EffectNum.empty() ? poison->EffectNum[0] : 0;
+    int damage = static_cast<int>(std::int64_t{perStack} * BadBuffList[i].stacks);
+    StageMonster::BeHurt("", damage, 2, DamageTypeEnum::Poison);
+    if (i < BadBuffList.size() && BadBuffList[i].buff == GameMonsterBuffEnum::B_Poison) BadBuffList[i].poisonTick = now;
+  }
+}

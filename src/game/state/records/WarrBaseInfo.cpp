@@ -1,0 +1,124 @@
+#include "game/state/records/WarrBaseInfo.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+
+#include "game/state/BaseData.h"
+#include "game/state/TextFormat.h"
+#include "game/state/records/EffectSkillItem.h"
+#include "game/state/records/GameMonsterBuff.h"
+
+namespace {
+
+template <class E>
+E ParseColumn(const char* column, const std::string& text) {
+  try {
+    return ParseEnum<E>(text);
+  } catch (const EnumParseError& e) {
+    throw std::invalid_argument(std::string("column ") + column + ": " + e.what());
+  }
+}
+
+int Entry(const std::vector<int>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
+
+}  // namespace
+
+void WarrBaseInfo::InitData() {
+  BaseSeasonEffectList = {};
+  WarrOpearName = ParseColumn<GameBaseOpearEnum>("OpearNameString", OpearNameString);
+  RoleType = ParseColumn<WarrRoleEnum>("RoleTypeString", RoleTypeString);
+  WarrSkillTypeList.clear();
+  CanRandOpearNameList.clear();
+  if (!CanRandOpearNameString.empty() && CanRandOpearNameString.front().size() >= 4)
+    for (const std::string& name : CanRandOpearNameString)
+      CanRandOpearNameList.push_back(ParseColumn<GameBaseOpearEnum>("CanRandOpearNameString", name));
+  for (const std::string& name : WarrSkillTypeListString) {
+    WarriorSkillEnum skill = ParseColumn<WarriorSkillEnum>("WarrSkillTypeListString", name);
+    // The skill descriptions are keyed by skill, so a card can list each skill once only.
+    if (std::find(WarrSkillTypeList.begin(), WarrSkillTypeList.end(), skill) != WarrSkillTypeList.end())
+      throw std::invalid_argument("column WarrSkillTypeListString: \"" + name + "\" is listed twice");
+    WarrSkillTypeList.push_back(skill);
+  }
+}
+
+bool WarrBaseInfo::CheckHaveSkill(WarriorSkillEnum skill) const {
+  if (skill == WarriorSkillEnum::none) return false;
+  return std::find(WarrSkillTypeList.begin(), WarrSkillTypeList.end(), skill) != WarrSkillTypeList.end();
+}
+
+std::vector<int> WarrBaseInfo::GetSkillNum(WarriorSkillEnum skill, int upnum) const {
+  return BaseData::GetSkillNum(skill, BaseData::WarrClampToInt(static_cast<std::int64_t>(upnum) + SkillLevelNum));
+}
+
+engine::OrderedDict<WarriorSkillEnum, std::vector<std::string>> WarrBaseInfo::GetWarrSkillDes(bool UpSkill) const {
+  engine::OrderedDict<WarriorSkillEnum, std::vector<std::string>> des;
+  for (WarriorSkillEnum skill : WarrSkillTypeList) {
+    const auto* found = BaseData::GameEffectSkillDic.Find(skill);
+    if (!found || !*found) throw std::invalid_argument("no skill row for " + EnumToString(skill));
+    const EffectSkillItem& row = **found;
+    std::vector<int> v = GetSkillNum(skill, 0);
+    if (UpSkill) {
+      for (std::size_t i = 0; i < v.size(); ++i) {
+        std::int64_t next = static_cast<std::int64_t>(v[i]) + Entry(row.EffectUPNumList, i);
+        // A missing cap leaves the next level uncapped.
+        if (i < row.EffectMaxNumList.size() && row.EffectMaxNumList[i] < next) next = row.EffectMaxNumList[i];
+        v[i] = BaseData::WarrClampToInt(next);
+      }
+    }
+    std::string text = row.EffectDes;
+    if (!v.empty()) {
+      text = ReplaceAll(text, "[num1]", BlueValue(std::to_string(v[0])));
+      if (text.find("[snum1]") != std::string::npos) text = ReplaceAll(text, "[snum1]", BlueValue(FormatTenths(v[0])));
+    }
+    if (v.size() >= 2) {
+      std::string num2 = skill == WarriorSkillEnum::DiaochanBigAttack ? BaseData::DiaochanBigAttackNum2Text(v[1])
+                                                                      : std::to_string(v[1]);
+      text = ReplaceAll(text, "[num2]", BlueValue(num2));
+    }
+    if (v.size() >= 3) text = ReplaceAll(text, "[num3]", BlueValue(std::to_string(v[2])));
+    if (v.size() >= 4) text = ReplaceAll(text, "[num4]", BlueValue(std::to_string(v[3])));
+    if (row.EffectBuffID != GameMonsterBuffEnum::none) {
+      const auto* buff = BaseData::GameMonsterBuffDic.Find(row.EffectBuffID);
+      if (buff && *buff) text = ReplaceAll(text, "[buffdes]", BlueValue((*buff)->GetBuffDes()));
+    }
+    des.Set(skill, {row.EffectName, text});
+  }
+  return des;
+}
+
+void WarrBaseInfo::UpSkill() { SkillLevelNum = BaseData::WarrClampToInt(static_cast<std::int64_t>(SkillLevelNum) + 1); }
+
+void WarrBaseInfo::DownSkill() { SkillLevelNum = std::max(0, SkillLevelNum - 1); }
+
+void WarrBaseInfo::AddModelAttack(int up) { BaseAttack = BaseData::WarrClampToInt(static_cast<std::int64_t>(BaseAttack) + up); }
+
+void WarrBaseInfo::AddModelAttackPercent(int up) { BaseAttack = BaseData::WarrApplyPercent(BaseAttack, up); }
+
+void WarrBaseInfo::AddModelDefence(int up) { BaseDefence = BaseData::WarrClampToInt(static_cast<std::int64_t>(BaseDefence) + up); }
+
+void WarrBaseInfo::AddModelBigAttack(int up) {
+  BaseBigAttack = BaseData::WarrClampToInt(static_cast<std::int64_t>(BaseBigAttack) + up);
+}
+
+int WarrBaseInfo::WarrModelAttack() const {
+  return BaseData::WarrClampToInt(static_cast<std::int64_t>(BaseAttack) + BaseData::WarrTeaTerm(CapableItemEnum::UPWarrAttack));
+}
+
+int WarrBaseInfo::WarrModelAttackTime() const {
+  std::int64_t p = BaseData::WarrCoreTerm(CoreEffectEnum::UPAttackSpeedLevel1);
+  p += BaseData::WarrCoreTerm(CoreEffectEnum::UPAttackSpeedLevel2);
+  p += BaseData::WarrCoreTerm(CoreEffectEnum::UPAttackSpeedLevel3);
+  p += BaseData::BaoChorus2OneCircleSpeed();
+  return GameUtilRules::CalculateAttackInterval(AttackSpeed, BaseData::WarrClampToInt(p));
+}
+
+int WarrBaseInfo::CalBigBaseDamage() const {
+  int b = BaseBigAttack;
+  if (BaseData::CheckCoreEffectActive(CoreEffectEnum::DpsDownPoemUPAttack))
+    b = BaseData::WarrApplyPercent(b, -BaseData::WarrCoreTerm(CoreEffectEnum::DpsDownPoemUPAttack));
+  for (CoreEffectEnum core : {CoreEffectEnum::UPBigAttack1, CoreEffectEnum::UPBigAttack2, CoreEffectEnum::UPBigAttack3,
+                              CoreEffectEnum::UPBigAttack4})
+    if (BaseData::CheckCoreEffectActive(core)) b = BaseData::WarrApplyPercent(b, BaseData::WarrCoreTerm(core));
+  return BaseData::WarrClampToInt(static_cast<std::int64_t>(b) + BaseData::WarrTeaTerm(CapableItemEnum::UPBigAttack));
+}

@@ -1,0 +1,328 @@
+#include "game/state/rules/SkillRules.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "game/state/BaseData.h"
+#include "game/state/TextFormat.h"
+#include "game/state/records/EffectSkillItem.h"
+#include "game/state/records/GameNeEquieItem.h"
+#include "game/state/records/WarrBaseInfo.h"
+#include "game/state/records/WarriorInstInfo.h"
+
+namespace {
+
+int Entry(const std::vector<int>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
+
+const EffectSkillItem* FindSkillRow(WarriorSkillEnum skill) {
+  const auto* row = BaseData::GameEffectSkillDic.Find(skill);
+  return row && *row ? row->get() : nullptr;
+}
+
+bool ActiveOpera(GameWarrOpearEnum opera) { return BaseData::NowGameIsActiveOpear == opera; }
+
+}  // namespace
+
+std::vector<std::vector<int>> SkillRules::GetWarrSkillList(WarriorSkillEnum SkillID) {
+  std::vector<std::vector<int>> list;
+  for (CardRef* slot : BaseData::TeamSlots())
+    if (*slot && (*slot)->CheckHaveSkill(SkillID)) list.push_back((*slot)->GetSkillNum(SkillID, 0));
+  return list;
+}
+
+std::vector<int> SkillRules::GetSkillNum(WarriorSkillEnum skillid, int upnum) {
+  const EffectSkillItem* row = FindSkillRow(skillid);
+  if (!row) throw std::invalid_argument("no skill row for " + EnumToString(skillid));
+  std::vector<int> numbers;
+  numbers.reserve(row->EffectMinNumList.size());
+  for (std::size_t i = 0; i < row->EffectMinNumList.size(); ++i) {
+    std::int64_t n = row->EffectMinNumList[i] + static_cast<std::int64_t>(upnum) * Entry(row->EffectUPNumList, i);
+    numbers.push_back(BaseData::WarrClampToInt(n));
+  }
+  return numbers;
+}
+
+int SkillRules::SkillRowValue(WarriorSkillEnum skill, std::size_t i) {
+  const EffectSkillItem* row = FindSkillRow(skill);
+  return row ? Entry(row->EffectMinNumList, i) : 0;
+}
+
+bool SkillRules::AnySlotHoldsSkill(WarriorSkillEnum skill) {
+  for (CardRef* slot : BaseData::TeamSlots())
+    if (*slot && (*slot)->CheckHaveSkill(skill)) return true;
+  return false;
+}
+
+// --- DiaochanBigAttack
+
+std::string SkillRules::DiaochanBigAttackNum2Text(int v1) {
+  // Hundredths shown with one decimal: tenths rounded half away from zero (155 -> 1.6).
+  std::int64_t v = v1;
+  std::int64_t tenths = v >= 0 ? (v + 5) / 10 : -((-v + 5) / 10);
+  return FormatTenths(BaseData::WarrClampToInt(tenths));
+}
+
+// --- ThornsDamage
+
+bool SkillRules::ThornsDamageActive() {
+  return AnySlotHoldsSkill(WarriorSkillEnum::ThornsDamage) || BaseData::CheckGameCapableActive(CapableItemEnum::ThornsDamage);
+}
+
+int SkillRules::ThornsDamageToMonster() {
+  int t = 0;
+  for (const auto& v : GetWarrSkillList(WarriorSkillEnum::ThornsDamage)) {
+    t = BaseData::WarrClampToInt(static_cast<std::int64_t>(t) + Entry(v, 0));
+    t = OperaNeZhaRaise(t);  // compounds over the slots
+  }
+  return BaseData::WarrClampToInt(static_cast<std::int64_t>(t) + BaseData::WarrTeaTerm(CapableItemEnum::ThornsDamage));
+}
+
+// --- AddNormalCritiAttack
+
+int SkillRules::AddNormalCritiAttackChance() {
+  auto holders = GetWarrSkillList(WarriorSkillEnum::AddNormalCritiAttack);
+  std::int64_t c = 0;
+  if (!holders.empty()) {
+    // The last holding slot gives the chance; luck joins only a chance that a holder gives.
+    c = OperaAnTianHuiRaise(Entry(holders.back(), 0));
+    c += BaseData::WarrCoreTerm(CoreEffectEnum::AddWarriorLuckNum);
+    c += BaseData::WarrCoreTerm(CoreEffectEnum::AddWarriorLuckNum2);
+    c += BaseData::WarrTeaTerm(CapableItemEnum::AddWarriorLuckNum);
+  }
+  c += BaseData::WarrTeaTerm(CapableItemEnum::AddNormalCritiAttack);
+  return BaseData::WarrClampToInt(c);
+}
+
+int SkillRules::AddNormalCritiAttackDamage() {
+  if (AddNormalCritiAttackChance() <= 0) return 0;
+  auto holders = GetWarrSkillList(WarriorSkillEnum::AddNormalCritiAttack);
+  std::int64_t d = 150;
+  if (!holders.empty()) {
+    int sum = 0;
+    for (const auto& v : holders) {
+      sum = BaseData::WarrClampToInt(static_cast<std::int64_t>(sum) + Entry(v, 1));
+      sum = OperaAnTianHuiRaise(sum);  // compounds over the running sum
+    }
+    d = sum == 0 ? 150 : sum;
+  }
+  d += BaseData::WarrCoreTerm(CoreEffectEnum::UPCriticalDamage1);
+  d += BaseData::WarrCoreTerm(CoreEffectEnum::UPCriticalDamage2);
+  d += BaseData::WarrTeaTerm(CapableItemEnum::UPCriticalDamage);
+  return BaseData::WarrClampToInt(d);
+}
+
+// --- LifeSteal
+
+int SkillRules::LifeStealHeal() {
+  std::int64_t s = 0;
+  for (const auto& v : GetWarrSkillList(WarriorSkillEnum::LifeSteal)) {
+    int roll = GameUtilRules::WarriorGetRandomNum();
+    std::int64_t chance = Entry(v, 0) + (ActiveOpera(GameWarrOpearEnum::qianyuanshan) ? 100 : 0);
+    if (roll < chance) s += Entry(v, 1);
+  }
+  s += BaseData::WarrTeaTerm(CapableItemEnum::LifeSteal);
+  return BaseData::WarrClampToInt(s);
+}
+
+// --- DodgeMonsterAttack
+
+bool SkillRules::DodgeMonsterAttackHeld() { return AnySlotHoldsSkill(WarriorSkillEnum::DodgeMonsterAttack); }
+
+int SkillRules::DodgeMonsterAttackHolderSum() {
+  std::int64_t sum = 0;
+  int perHolder = OperaQianYuanShanDodgePerHolder();
+  for (const auto& v : GetWarrSkillList(WarriorSkillEnum::DodgeMonsterAttack)) sum += Entry(v, 0) + perHolder;
+  return BaseData::WarrClampToInt(sum);
+}
+
+// --- Chorus knock-back skills
+
+int SkillRules::ChorusBackMembers(WarriorSkillEnum chorusSkill) {
+  auto holders = GetWarrSkillList(chorusSkill);
+  return holders.empty() ? 0 : Entry(holders.front(), 0);
+}
+
+int SkillRules::ChorusBackAddAttackMultiplierHundredths() {
+  if (!ActiveOpera(GameWarrOpearEnum::zhameian)) return 0;
+  std::int64_t holders = static_cast<std::int64_t>(GetWarrSkillList(WarriorSkillEnum::ChorusBackAddAttack).size());
+  return BaseData::WarrClampToInt(holders * OperaZhaMeiAnValue(1));
+}
+
+std::vector<int> SkillRules::ChorusBackBoomDamages() {
+  std::vector<int> damages;
+  for (const auto& v : GetWarrSkillList(WarriorSkillEnum::ChorusBackBoom)) {
+    int d = Entry(v, 1);
+    if (ActiveOpera(GameWarrOpearEnum::zhameian)) d = BaseData::WarrApplyPercent(d, OperaZhaMeiAnValue(0));
+    if (ActiveOpera(GameWarrOpearEnum::wushu)) d = BaseData::WarrApplyPercent(d, OperaWuShuValue(1));
+    damages.push_back(d);
+  }
+  return damages;
+}
+
+int SkillRules::ChorusBackClearDamage(int destroyed, int leadTotalAttack) {
+  if (destroyed <= 0 || !OperaLiMaoActive()) return 0;
+  return BaseData::WarrClampToInt(static_cast<std::int64_t>(destroyed) * leadTotalAttack);
+}
+
+int SkillRules::ChorusBackAgainNewMembers() {
+  int added = 0;
+  for (const auto& v : GetWarrSkillList(WarriorSkillEnum::ChorusBackAgain)) {
+    std::int64_t chance = static_cast<std::int64_t>(Entry(v, 1)) + OperaWuShuValue(0);
+    if (GameUtilRules::WarriorGetRandomNum() < chance) ++added;
+  }
+  return added;
+}
+
+GameMonsterBuffEnum SkillRules::ChorusBackHealDebuff() {
+  const EffectSkillItem* row = FindSkillRow(WarriorSkillEnum::ChorusBackHeal);
+  return row ? row->EffectBuffID : GameMonsterBuffEnum::none;
+}
+
+int SkillRules::ChorusBackHealDebuffTimes() {
+  std::int64_t holders = static_cast<std::int64_t>(GetWarrSkillList(WarriorSkillEnum::ChorusBackHeal).size());
+  std::int64_t perHolder = 1 + (OperaLiMaoActive() ? SkillRowValue(WarriorSkillEnum::ChorusBackHeal, 0) : 0);
+  return BaseData::WarrClampToInt(holders * perHolder);
+}
+
+// --- HealHeart and the other helper skill timers
+
+int SkillRules::HealHeartTick(WarriorInstInfo& warrior, const WarrBaseInfo& card, int nowTime) {
+  if (card.RoleType != WarrRoleEnum::helper && card.RoleType != WarrRoleEnum::tanker) return 0;
+  std::int64_t heal = 0;
+  for (WarriorSkillEnum skill : card.WarrSkillTypeList) {
+    int* last = warrior.WarrSkillLastTimeDic.Find(skill);
+    std::vector<int> v = card.GetSkillNum(skill, 0);
+    if (!last || v.empty()) continue;
+    if (static_cast<std::int64_t>(v[0]) * 100 < static_cast<std::int64_t>(nowTime) - *last) {
+      *last = nowTime;
+      if (skill == WarriorSkillEnum::HealHeart) heal += Entry(v, 1);
+    }
+  }
+  return BaseData::WarrClampToInt(heal);
+}
+
+// --- Debuff carriers
+
+std::vector<std::pair<GameMonsterBuffEnum, std::vector<int>>> SkillRules::SkillDebuffsForSingleHit() {
+  std::vector<std::pair<GameMonsterBuffEnum, std::vector<int>>> gifts;
+  for (const auto& [skill, row] : BaseData::GameEffectSkillDic) {
+    if (!row || row->EffectBuffID == GameMonsterBuffEnum::none) continue;
+    for (auto& numbers : GetWarrSkillList(skill)) gifts.emplace_back(row->EffectBuffID, std::move(numbers));
+  }
+  return gifts;
+}
+
+// --- Operas
+
+int SkillRules::OperaNeZhaAttackPercent() {
+  return ActiveOpera(GameWarrOpearEnum::nezhanaohai) ? SkillRowValue(WarriorSkillEnum::Opera_NeZha, 0) : 0;
+}
+
+int SkillRules::OperaNeZhaRaise(int value) {
+  if (!ActiveOpera(GameWarrOpearEnum::nezhanaohai)) return value;
+  return BaseData::WarrApplyPercent(value, SkillRowValue(WarriorSkillEnum::Opera_NeZha, 0));
+}
+
+int SkillRules::OperaAnTianHuiRaise(int value) {
+  if (!ActiveOpera(GameWarrOpearEnum::antianhui)) return value;
+  return BaseData::WarrApplyPercent(value, SkillRowValue(WarriorSkillEnum::Opera_AnTianHui, 0));
+}
+
+int SkillRules::OperaQianYuanShanDodgePerHolder() {
+  return ActiveOpera(GameWarrOpearEnum::qianyuanshan) ? SkillRowValue(WarriorSkillEnum::Opera_QianYuanShan, 0) : 0;
+}
+
+int SkillRules::OperaZhaMeiAnValue(std::size_t i) {
+  return ActiveOpera(GameWarrOpearEnum::zhameian) ? SkillRowValue(WarriorSkillEnum::Opera_ZhaMeiAn, i) : 0;
+}
+
+bool SkillRules::OperaLiMaoActive() { return ActiveOpera(GameWarrOpearEnum::limao); }
+
+int SkillRules::OperaWuShuValue(std::size_t i) {
+  return ActiveOpera(GameWarrOpearEnum::wushu) ? SkillRowValue(WarriorSkillEnum::Opera_WuShu, i) : 0;
+}
+
+// --- Equipment of a nezhanaohai lead
+
+bool SkillRules::NezhaEquipActive() { return BaseData::NowGameBaseOpear == GameBaseOpearEnum::nezhanaohai; }
+
+WarriorSkillEnum SkillRules::NezhaEquipSkill() {
+  const auto* item = BaseData::GameNeEquieItemDic.Find(BaseData::NeZhaNowBigAttack);
+  if (!item || !*item) throw std::invalid_argument("no equipment row \"" + BaseData::NeZhaNowBigAttack + "\"");
+  return (*item)->NeEffectSkill;
+}
+
+std::vector<int> SkillRules::NezhaEquipNumbers(const WarrBaseInfo& card) { return card.GetSkillNum(NezhaEquipSkill(), 0); }
+
+int SkillRules::NezhaAfterBigHit(WarriorInstInfo& lead, WarrBaseInfo& card, int heartTotalMax) {
+  if (!NezhaEquipActive()) return 0;
+  WarriorSkillEnum skill = NezhaEquipSkill();
+  int v2 = Entry(card.GetSkillNum(skill, 0), 2);
+  switch (skill) {
+    case WarriorSkillEnum::NezhaBig2HunTianLing:
+      return BaseData::WarrClampToInt(static_cast<std::int64_t>(v2) * heartTotalMax / 100);
+    case WarriorSkillEnum::NezhaBig3FengHuoLun:
+      lead.TempUpAttackSpeed = BaseData::WarrClampToInt(static_cast<std::int64_t>(lead.TempUpAttackSpeed) + v2);
+      return 0;
+    case WarriorSkillEnum::NezhaBig4JinZhuan:
+      card.AddModelBigAttack(v2);
+      return 0;
+    case WarriorSkillEnum::NezhaBig8YangJian:
+      lead.UPAttack = BaseData::WarrClampToInt(lead.UPAttack + static_cast<std::int64_t>(card.WarrModelAttack()) * v2 / 100);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+bool SkillRules::NezhaBig5QianKunQuanActive() {
+  return NezhaEquipActive() && NezhaEquipSkill() == WarriorSkillEnum::NezhaBig5QianKunQuan;
+}
+
+std::optional<std::pair<std::string, GameMonsterBuffEnum>> SkillRules::NezhaEquipOpeningDebuff() {
+  if (!NezhaEquipActive()) return std::nullopt;
+  WarriorSkillEnum skill = NezhaEquipSkill();
+  if (skill != WarriorSkillEnum::NezhaBig6JiuLong && skill != WarriorSkillEnum::NezhaBig7YinJian) return std::nullopt;
+  const EffectSkillItem* row = FindSkillRow(skill);
+  return std::make_pair(EnumToString(skill), row ? row->EffectBuffID : GameMonsterBuffEnum::none);
+}
+
+// --- Chorus formations
+
+int SkillRules::ChosenFormationValue(WarriorSkillEnum formation, std::size_t i) {
+  return BaseData::BaoNowChorusType == formation ? SkillRowValue(formation, i) : 0;
+}
+
+int SkillRules::BaoChorus2OneCircleSpeed() { return ChosenFormationValue(WarriorSkillEnum::BaoChorus2OneCircle, 0); }
+
+int SkillRules::BaoChorus3TailTicketPercent() { return ChosenFormationValue(WarriorSkillEnum::BaoChorus3Tail, 0); }
+
+bool SkillRules::BaoChorus4TwinLongAvoids(int leadDodgeBigAttack) {
+  if (BaseData::BaoNowChorusType != WarriorSkillEnum::BaoChorus4TwinLong) return false;
+  std::int64_t chance = static_cast<std::int64_t>(SkillRowValue(WarriorSkillEnum::BaoChorus4TwinLong, 0)) + leadDodgeBigAttack;
+  return GameUtilRules::WarriorGetRandomNum() < chance;
+}
+
+GameMonsterBuffEnum SkillRules::BaoChorus5HeLongDebuff() {
+  if (BaseData::BaoNowChorusType != WarriorSkillEnum::BaoChorus5HeLong) return GameMonsterBuffEnum::none;
+  const EffectSkillItem* row = FindSkillRow(WarriorSkillEnum::BaoChorus5HeLong);
+  return row ? row->EffectBuffID : GameMonsterBuffEnum::none;
+}
+
+int SkillRules::BaoChorus6CheSiMenIntervalTicks() {
+  return BaseData::WarrClampToInt(static_cast<std::int64_t>(ChosenFormationValue(WarriorSkillEnum::BaoChorus6CheSiMen, 0)) * 100);
+}
+
+int SkillRules::BaoChorus6CheSiMenRefill() { return ChosenFormationValue(WarriorSkillEnum::BaoChorus6CheSiMen, 1); }
+
+int SkillRules::BaoChorus7KeyHeadAttack() { return ChosenFormationValue(WarriorSkillEnum::BaoChorus7KeyHead, 0); }
+
+int SkillRules::BaoChorus8FenceDefence() { return ChosenFormationValue(WarriorSkillEnum::BaoChorus8Fence, 0); }
+
+int SkillRules::BaoChorus9HalfCircleDelayTicks() {
+  return BaseData::WarrClampToInt(static_cast<std::int64_t>(ChosenFormationValue(WarriorSkillEnum::BaoChorus9HalfCircle, 0)) * 10);
+}
+
+int SkillRules::BaoChorus10MoveLineMultiplierHundredths() {
+  return ChosenFormationValue(WarriorSkillEnum::BaoChorus10MoveLine, 0);
+}

@@ -54,10 +54,13 @@ struct IsStdOptional : std::false_type {};
 template <class T>
 struct IsStdOptional<std::optional<T>> : std::true_type {};
 
+// A dictionary keyed by text: a JSON object whose values map like any member (texts, ints, ...).
 template <class T>
 struct IsTextDict : std::false_type {};
-template <engine::DictOrder O>
-struct IsTextDict<engine::OrderedDict<std::string, std::string, O>> : std::true_type {};
+template <class V, engine::DictOrder O>
+struct IsTextDict<engine::OrderedDict<std::string, V, O>> : std::true_type {
+  using Value = V;
+};
 
 namespace json_detail {
 
@@ -126,12 +129,12 @@ void ReadValue(const ordered_json& j, T& out, std::string_view key) {
       out.Clear();
       return;
     }
-    if (!j.is_object()) Fail(key, "an object of texts", j);
+    if (!j.is_object()) Fail(key, "an object", j);
     T dict;
     for (const auto& [k, v] : j.items()) {
-      std::string text;
-      ReadValue(v, text, std::string(key) + "." + k);
-      dict.Set(k, std::move(text));
+      typename IsTextDict<T>::Value value{};
+      ReadValue(v, value, std::string(key) + "." + k);
+      dict.Set(k, std::move(value));
     }
     out = std::move(dict);
   } else if constexpr (IsJsonRecord<T>::value) {
@@ -156,7 +159,7 @@ ordered_json WriteValue(const T& v) {
     return a;
   } else if constexpr (IsTextDict<T>::value) {
     ordered_json o = ordered_json::object();
-    for (const auto& [k, text] : v) o[k] = text;
+    for (const auto& [k, value] : v) o[k] = WriteValue(value);
     return o;
   } else if constexpr (IsJsonRecord<T>::value) {
     return WriteRecord(v);

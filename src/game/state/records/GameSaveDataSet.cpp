@@ -1,0 +1,20 @@
+#include "game/state/records/GameSaveDataSet.h"
+
+#include "engine/core/Log.h"
+
+GameSaveDataSet::CapableLevels GameSaveDataSet::ToCapableActiveDic() const {
+  CapableLevels levels;
+  for (const auto& [name, level] : BuyTeaItemList) {
+    if (auto item = TryParseEnum<CapableItemEnum>(name)) {
+      levels.Set(*item, level);
+    } else {
+      engine::Log::Warningf("BuyTeaItemList: \"{}\" names no tea-shop upgrade, skipped", name);
+    }
+  }
+  return levels;
+}
+
+void GameSaveDataSet::FromCapableActiveDic(const CapableLevels& levels) {
+  BuyTeaItemList.Clear();
+  for (const auto& [item, level] : levels) BuyTeaItemList.Set(EnumToString(item), level);
+}

@@ -1,11 +1,11 @@
 #include "game/state/records/GameMonsterBuff.h"
 
 #include "game/state/TextFormat.h"
-#include "game/state/records/MonsterColumnParse.h"
+#include "game/state/records/TableColumnParse.h"
 
 void GameMonsterBuff::InitData() {
-  BuffID = ParseMonsterColumn<GameMonsterBuffEnum>("uniqueID", uniqueID);
-  BuffBaseType = ParseMonsterColumn<GameMonsterBuffTypeEnum>("BuffBaseTypeString", BuffBaseTypeString);
+  BuffID = ParseEnumColumn<GameMonsterBuffEnum>("uniqueID", uniqueID);
+  BuffBaseType = ParseEnumColumn<GameMonsterBuffTypeEnum>("BuffBaseTypeString", BuffBaseTypeString);
 }
 
 std::string GameMonsterBuff::GetBuffDes() const {

@@ -5,7 +5,7 @@
 
 #include "game/state/BaseData.h"
 #include "game/state/TextFormat.h"
-#include "game/state/records/MonsterColumnParse.h"
+#include "game/state/records/TableColumnParse.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::string ShortTenths(int n) {
 
 }  // namespace
 
-void MonsterAbilityItem::InitData() { AbilityID = ParseMonsterColumn<MonsterAbilityEnum>("uniqueID", uniqueID); }
+void MonsterAbilityItem::InitData() { AbilityID = ParseEnumColumn<MonsterAbilityEnum>("uniqueID", uniqueID); }
 
 int MonsterAbilityItem::BigAttackNum() const {
   if (AbilityEffectNum.empty()) return 0;

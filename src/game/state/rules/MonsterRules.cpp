@@ -7,6 +7,7 @@
 
 #include "game/state/BaseData.h"
 #include "game/state/GameTimeController.h"
+#include "game/state/records/GameBaseData.h"
 
 namespace {
 
@@ -23,6 +24,15 @@ StageMonster::HurtHandler& Hurt() {
 const StageMonster::Object* StandingObject() {
   const auto* first = BaseData::MonsterObjectDic.First();
   return first ? &first->second : nullptr;
+}
+
+int CurveAt(const std::vector<int> GameBaseData::*list, const char* name, int index) {
+  if (!BaseData::BaseLoadData) throw std::logic_error(std::string("monster curve ") + name + ": the tuning record is not loaded");
+  const auto& values = (*BaseData::BaseLoadData).*list;
+  if (index < 0 || static_cast<std::size_t>(index) >= values.size())
+    throw std::out_of_range(std::string("monster curve ") + name + ": index " + std::to_string(index) +
+                            " is outside the list of " + std::to_string(values.size()) + " items");
+  return values[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -46,6 +56,16 @@ void StageMonster::BeHurt(const std::string& warrID, int hurtNum, int hurtType, 
   const Object* standing = StandingObject();
   if (!standing || !Hurt()) return;
   Hurt()(*standing, warrID, hurtNum, hurtType, damageType);
+}
+
+int MonsterRules::GetMonsterAddAttack() {
+  return CurveAt(&GameBaseData::MonsterAddAttackList, "MonsterAddAttackList",
+                 BaseData::ChooseGameDifficulty + BaseData::MonsterKillNum);
+}
+
+int MonsterRules::GetMonsterCurveHP() {
+  return CurveAt(&GameBaseData::MonsterHPList, "MonsterHPList",
+                 BaseData::ChooseGameDifficulty + BaseData::MonsterKillNum + 1);
 }
 
 int MonsterRules::MonsterNowTime() {

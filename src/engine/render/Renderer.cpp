@@ -23,15 +23,20 @@ void Renderer::Draw(GeometryDraw draw) {
 }
 
 void Renderer::EndFrame() {
-  std::stable_sort(queue_.begin(), queue_.end(), [](const Queued& a, const Queued& b) {
-    if (a.key.layer != b.key.layer) return a.key.layer < b.key.layer;
-    return a.key.order < b.key.order;
+  // Sort positions, not the draws themselves: cheaper, and the draws stay where they were queued.
+  order_.resize(queue_.size());
+  for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+  std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
+    const SortKey& ka = queue_[a].key;
+    const SortKey& kb = queue_[b].key;
+    if (ka.layer != kb.layer) return ka.layer < kb.layer;
+    return ka.order < kb.order;
   });
   currentClip_.reset();
   BackendClip(std::nullopt);
   BackendClear(clear_);
-  for (const Queued& item : queue_) {
-    std::visit([this](const auto& draw) { Run(draw); }, item.command);
+  for (std::size_t index : order_) {
+    std::visit([this](const auto& draw) { Run(draw); }, queue_[index].command);
   }
   queue_.clear();
   BackendClip(std::nullopt);

@@ -133,6 +133,7 @@ class Renderer {
   CanvasScaler canvas_;
   Color clear_ = Color::Black();
   std::vector<Queued> queue_;
+  std::vector<std::size_t> order_;
   std::optional<std::optional<RectF>> currentClip_;
 };
 

@@ -1,0 +1,147 @@
+#include "game/state/rules/OperaRules.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "game/state/BaseData.h"
+#include "game/state/records/CapableItem.h"
+#include "game/state/records/ChorusBlockingItem.h"
+#include "game/state/records/GameNeEquieItem.h"
+#include "game/state/records/GameOperaItem.h"
+#include "game/state/records/GameSaveDataSet.h"
+#include "game/state/records/WarrBaseInfo.h"
+
+namespace {
+
+int ToInt(std::int64_t value) {
+  if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(value);
+}
+
+int FinishedRuns() { return BaseData::_GameSaveDataOne ? BaseData::_GameSaveDataOne->FinishGameNum : 0; }
+
+bool RuleIsMet(WarrGameElementsUnlockEnum rule, int value, const std::string& valueText) {
+  switch (rule) {
+    case WarrGameElementsUnlockEnum::none:
+      return true;
+    case WarrGameElementsUnlockEnum::opera: {
+      // A value that names no opera keeps the row locked.
+      auto opera = TryParseEnum<GameWarrOpearEnum>(valueText);
+      return opera && BaseData::CheckOpearActive(*opera);
+    }
+    case WarrGameElementsUnlockEnum::money:
+      return BaseData::GameGold >= value;  // nothing is spent
+    case WarrGameElementsUnlockEnum::finishTurn:
+      return BaseData::MonsterKillNum >= value;
+    case WarrGameElementsUnlockEnum::finishGame:
+      return FinishedRuns() >= value;
+  }
+  return false;
+}
+
+// Entry i of the unlock list belongs to row i; rows past the list's fixed size have no unlock state
+// and are left alone rather than written out of range.
+template <class Row, class ValueText>
+void RecomputeUnlocks(const std::vector<Ref<Row>>& rows, std::vector<bool>& unlock, ValueText valueText,
+                      bool logRows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (logRows) engine::Log::Info("i=" + std::to_string(i));
+    if (i >= unlock.size()) continue;
+    unlock[i] = false;
+    const Row* row = rows[i].get();
+    if (!row) continue;
+    unlock[i] = RuleIsMet(row->UnlockType, row->UnlockValue, valueText(*row));
+  }
+}
+
+bool HoldsCard(const CardRef& slot, const std::string& id) { return slot && slot->uniqueID == id; }
+
+}  // namespace
+
+bool OperaRules::CheckGameCapableActive(CapableItemEnum c) { return BaseData::CapableActiveDic.contains(c); }
+
+std::vector<int> OperaRules::GetGameCapableActiveEffect(CapableItemEnum c) {
+  const int* level = BaseData::CapableActiveDic.Find(c);
+  const Ref<CapableItem>* row = BaseData::CapableItemDic.Find(c);
+  if (!level || !row || !*row) return {};
+  const auto& min = (*row)->EffectMinNumList;
+  const auto& up = (*row)->EffectUPNumList;
+  std::vector<int> values;
+  values.reserve(min.size());
+  for (std::size_t i = 0; i < min.size(); ++i) {
+    const std::int64_t step = i < up.size() ? up[i] : 0;
+    values.push_back(ToInt(min[i] + step * *level));
+  }
+  return values;
+}
+
+bool OperaRules::CheckWarrInPos(const std::string& WarrID) {
+  for (const CardRef* slot : {&BaseData::GameTankerWarrInfo1, &BaseData::GameTankerWarrInfo2,
+                              &BaseData::GameHelperWarrInfo1, &BaseData::GameHelperWarrInfo2,
+                              &BaseData::GameHelperWarrInfo3, &BaseData::GameDpsWarrInfo})
+    if (HoldsCard(*slot, WarrID)) return true;
+  return false;
+}
+
+bool OperaRules::CheckOpearActive(GameWarrOpearEnum OpearID) {
+  const Ref<GameOperaItem>* found = BaseData::GameOperaDic.Find(OpearID);
+  if (!found || !*found) return false;
+  const GameOperaItem& row = **found;
+  if (BaseData::GameDpsWarrInfo && BaseData::GameDpsWarrInfo->uniqueID != row.OpearCoreWarrID) return false;
+  for (const std::string& id : row.OpearWarrList)
+    if (!CheckWarrInPos(id)) return false;
+  return true;
+}
+
+void OperaRules::OneOperaIsActive(GameWarrOpearEnum opearname) {
+  if (BaseData::NowGameIsActiveOpear != GameWarrOpearEnum::none) return;
+  const Ref<GameOperaItem>* found = BaseData::GameOperaDic.Find(opearname);
+  if (opearname == GameWarrOpearEnum::none || !found || !*found) {
+    engine::Log::Warning("OneOperaIsActive: no opera row for " + EnumToString(opearname));
+    return;
+  }
+  BaseData::NowGameIsActiveOpear = opearname;
+  if (BaseData::GameDpsWarrInfo) BaseData::GameDpsWarrInfo->SkinModelID = (*found)->OperaSkinModelID;
+  engine::Log::Info("激活剧目OneOperaIsActive==" + EnumToString(opearname));
+}
+
+GameWarrOpearEnum OperaRules::CheckNewOperaActive() {
+  if (BaseData::NowGameIsActiveOpear != GameWarrOpearEnum::none || !BaseData::GameDpsWarrInfo)
+    return GameWarrOpearEnum::none;
+  for (const auto& [opera, row] : BaseData::GameOperaDic) {
+    if (!row || row->OpearCoreWarrID != BaseData::GameDpsWarrInfo->uniqueID) continue;
+    if (!CheckOpearActive(opera)) continue;
+    OneOperaIsActive(opera);
+    return BaseData::NowGameIsActiveOpear;
+  }
+  return GameWarrOpearEnum::none;
+}
+
+bool OperaRules::CheckOpearInPosNum(GameBaseOpearEnum opearName, bool CheckDps) {
+  for (const CardRef* slot : {&BaseData::GameTankerWarrInfo1, &BaseData::GameTankerWarrInfo2,
+                              &BaseData::GameHelperWarrInfo1, &BaseData::GameHelperWarrInfo2,
+                              &BaseData::GameHelperWarrInfo3})
+    if (*slot && (*slot)->WarrOpearName == opearName) return true;
+  return CheckDps && BaseData::GameDpsWarrInfo && BaseData::GameDpsWarrInfo->WarrOpearName == opearName;
+}
+
+void OperaRules::CheckNeZhaActiveState() {
+  RecomputeUnlocks(
+      BaseData::GameNeEquieItemList, BaseData::NeUnlockList,
+      [](const GameNeEquieItem& row) -> const std::string& { return row.UnlockValueString; }, false);
+}
+
+void OperaRules::CheckBaoActiveState() {
+  RecomputeUnlocks(
+      BaseData::ChorusBlockingItemList, BaseData::BaoUnlockList,
+      [](const ChorusBlockingItem& row) -> const std::string& { return row.ChorusBlockingUnlockValueString; },
+      true);
+}
+
+bool OperaRules::IsNeRowUnlocked(std::size_t i) { return i < BaseData::NeUnlockList.size() && BaseData::NeUnlockList[i]; }
+
+bool OperaRules::IsBaoRowUnlocked(std::size_t i) {
+  return i < BaseData::BaoUnlockList.size() && BaseData::BaoUnlockList[i];
+}

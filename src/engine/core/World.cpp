@@ -137,6 +137,7 @@ void World::MarkDestroyed(Node& node) {
     for (const auto& child : n->children_) stack.push_back(child.get());
   }
   purgeBehaviours_ = true;
+  timersDirty_ = true;
   for (Component* c : dying) c->OnDestroy();
 }
 
@@ -152,6 +153,7 @@ void World::MarkDestroyed(Component& component) {
   component.destroyed_ = true;
   component.ExpireHandles();
   purgeBehaviours_ = true;
+  timersDirty_ = true;
   if (component.awoken_) component.OnDestroy();
 }
 
@@ -266,7 +268,10 @@ void World::FinishFrame() {
     std::erase_if(newBehaviours_, [](Behaviour* b) { return b->destroyed_; });
     purgeBehaviours_ = false;
   }
-  std::erase_if(timers_, [](const Timer& t) { return t.cancelled || !t.owner.Valid(); });
+  if (timersDirty_) {
+    std::erase_if(timers_, [](const Timer& t) { return t.cancelled || !t.owner.Valid(); });
+    timersDirty_ = false;
+  }
   deadComponents_.clear();
   deadNodes_.clear();
 }
@@ -275,6 +280,7 @@ void World::FinishFrame() {
 
 void World::AddTimer(Timer timer) {
   timer.seq = nextSeq_++;
+  nextDue_ = timers_.empty() ? timer.due : std::min(nextDue_, timer.due);
   timers_.push_back(std::move(timer));
 }
 
@@ -302,12 +308,14 @@ bool World::Invoke(Component& owner, std::string_view method, float seconds) {
 }
 
 void World::CancelInvoke(const Component& owner, std::string_view method) {
+  timersDirty_ = true;
   for (auto* list : {&timers_, &firing_})
     for (Timer& t : *list)
       if (t.kind == Timer::Kind::Call && t.ownerId == &owner && t.method->name == method) t.cancelled = true;
 }
 
 void World::CancelInvoke(const Component& owner) {
+  timersDirty_ = true;
   for (auto* list : {&timers_, &firing_})
     for (Timer& t : *list)
       if (t.kind == Timer::Kind::Call && t.ownerId == &owner) t.cancelled = true;
@@ -335,6 +343,7 @@ void World::StartRoutine(Component& owner, std::vector<RoutineStep> steps) {
 }
 
 void World::StopRoutines(const Component& owner) {
+  timersDirty_ = true;
   for (auto* list : {&timers_, &firing_})
     for (Timer& t : *list)
       if (t.kind == Timer::Kind::Routine && t.ownerId == &owner) t.cancelled = true;
@@ -347,8 +356,13 @@ int World::PendingTimerCount() const {
 
 void World::RunDueTimers() {
   const double now = time_.time;
+  if (timers_.empty() || now < nextDue_) return;
   auto due = std::stable_partition(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.due > now; });
-  if (due == timers_.end()) return;
+  if (due == timers_.end()) {
+    nextDue_ = timers_.front().due;
+    for (const Timer& t : timers_) nextDue_ = std::min(nextDue_, t.due);
+    return;
+  }
   firing_.assign(std::make_move_iterator(due), std::make_move_iterator(timers_.end()));
   timers_.erase(due, timers_.end());
   std::sort(firing_.begin(), firing_.end(), [](const Timer& a, const Timer& b) {
@@ -391,6 +405,8 @@ void World::RunDueTimers() {
     }
   }
   firing_.clear();
+  nextDue_ = timers_.empty() ? 0 : timers_.front().due;
+  for (const Timer& t : timers_) nextDue_ = std::min(nextDue_, t.due);
 }
 
 // ---------------------------------------------------------------- assets and scenes

@@ -140,6 +140,8 @@ class World {
   std::vector<Timer> firing_;
   std::uint64_t nextSeq_ = 1;
   bool purgeBehaviours_ = false;
+  bool timersDirty_ = false;   // something cancelled or destroyed: sweep the timer list
+  double nextDue_ = 0;         // no timer is due before this time
   EngineTime time_;
   double fixedAccumulator_ = 0;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/tween/NodeTween.h"
+
 namespace engine {
 
 TweenManager::TweenManager(World& world) : world_(world) {}
@@ -13,9 +15,9 @@ void TweenManager::StepFrame(const EngineTime& time) {
   for (std::size_t i = 0; i < tweens_.size(); ++i) {
     Tween& t = *tweens_[i];
     if (t.nested_ || t.killed_ || t.completed_) continue;
+    // The list only grows through added_ while stepping, so the tween stays alive through its step.
     t.elapsed_ += time.dt;
-    TweenPtr keep = tweens_[i];  // a callback may kill everything; the tween lives until the step ends
-    keep->GoTo(keep->elapsed_);
+    t.GoTo(t.elapsed_);
   }
   stepping_ = false;
   std::erase_if(tweens_, [](const TweenPtr& t) { return t->nested_ || t->killed_ || t->completed_; });
@@ -50,27 +52,19 @@ int TweenManager::PlayingCount() const {
 }
 
 TweenPtr TweenManager::MoveLocal(Node* node, Vec3 to, float duration) {
-  return Add(std::make_shared<ValueTween<Vec3>>(
-      Handle<Trackable>(node), [node] { return node->LocalPosition(); },
-      [node](const Vec3& v) { node->SetLocalPosition(v); }, &Vec3::Lerp, to, duration));
+  return Add(std::make_shared<NodeVec3Tween>(node, NodeVec3Tween::Property::LocalPosition, to, duration));
 }
 
 TweenPtr TweenManager::MoveWorld(Node* node, Vec3 to, float duration) {
-  return Add(std::make_shared<ValueTween<Vec3>>(
-      Handle<Trackable>(node), [node] { return node->WorldPosition(); },
-      [node](const Vec3& v) { node->SetWorldPosition(v); }, &Vec3::Lerp, to, duration));
+  return Add(std::make_shared<NodeVec3Tween>(node, NodeVec3Tween::Property::WorldPosition, to, duration));
 }
 
 TweenPtr TweenManager::ScaleTo(Node* node, Vec3 to, float duration) {
-  return Add(std::make_shared<ValueTween<Vec3>>(
-      Handle<Trackable>(node), [node] { return node->LocalScale(); },
-      [node](const Vec3& v) { node->SetLocalScale(v); }, &Vec3::Lerp, to, duration));
+  return Add(std::make_shared<NodeVec3Tween>(node, NodeVec3Tween::Property::LocalScale, to, duration));
 }
 
 TweenPtr TweenManager::RotateTo(Node* node, Vec3 eulerTo, float duration) {
-  return Add(std::make_shared<ValueTween<Vec3>>(
-      Handle<Trackable>(node), [node] { return node->LocalEuler(); },
-      [node](const Vec3& v) { node->SetLocalEuler(v); }, &Vec3::Lerp, eulerTo, duration));
+  return Add(std::make_shared<NodeVec3Tween>(node, NodeVec3Tween::Property::LocalEuler, eulerTo, duration));
 }
 
 TweenPtr TweenManager::ShakeRotation(Node* node, float duration, float strength, int vibrato, float randomness,

@@ -8,14 +8,28 @@
 #include "game/state/Enums.h"
 #include "game/state/records/CapableItem.h"
 #include "game/state/records/EffectSkillItem.h"
+#include "game/state/records/GameCoreEffectInst.h"
 #include "game/state/records/WarrBaseInfo.h"
 #include "support/StateFixture.h"
 
 // Rows, cards, cores and upgrades built in code for the heart, ticket, tea, opera and unlock tests.
 namespace economy_world {
 
-// Owns `copies` copies of a core kind whose row numbers are `numbers`.
-void OwnCore(CoreEffectEnum kind, std::vector<int> numbers, int copies = 1);
+// Owns `copies` copies of a core kind whose first copy carries `numbers`. Later copies carry other
+// numbers of their own, which must not count.
+inline void OwnCore(CoreEffectEnum kind, std::vector<int> numbers, int copies = 1) {
+  auto& owned = BaseData::GameCoreHaveDic[kind];
+  owned.clear();
+  for (int i = 0; i < copies; ++i) {
+    auto copy = std::make_shared<GameCoreEffectInst>();
+    copy->CoreID = kind;
+    copy->Level = 1;
+    copy->EffectNum = numbers;
+    if (i > 0)
+      for (int& n : copy->EffectNum) n += 1000;
+    owned.push_back(copy);
+  }
+}
 
 inline void AddSkillRow(WarriorSkillEnum skill, std::vector<int> min, std::vector<int> up = {}) {
   auto row = std::make_shared<EffectSkillItem>();
@@ -54,8 +68,6 @@ inline void AddUpgrade(CapableItemEnum c, std::vector<int> min, std::vector<int>
 
 class EconomyTest : public StateTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
   // Back to the initial state with nothing owned (for tables of cases in one test).
-  void ResetWorld();
+  void ResetWorld() { BaseDataState::ResetToInitialValues(); }
 };

@@ -94,7 +94,7 @@ std::unique_ptr<FileSystem> FileSystem::Mount(const FileSystemRoots& roots, std:
   }
   std::unique_ptr<FileSystem> fs(new FileSystem(roots));
   g_current = fs.get();
-  Log::Infof("files: packaged {} , per-user {}", roots.packaged.string(), roots.user.string());
+  Log::Infof("files: packaged {}, per-user {}", roots.packaged.string(), roots.user.string());
   return fs;
 }
 

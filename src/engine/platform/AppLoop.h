@@ -36,7 +36,7 @@ class AppLoop {
   // One frame; false once the loop should end.
   bool RunFrame();
 
-  Color clearColor = Color::Black();
+  Rgba8 clearColor = Rgba8::Black();
   // dt of a frame never exceeds this (a debugger pause must not fling everything across the stage).
   float maxFrameSeconds = 0.1f;
 

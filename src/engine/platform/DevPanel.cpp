@@ -132,7 +132,7 @@ void DevPanel::EndFrame() {
         if (slot < 0) {
           const ImDrawVert& v = list->VtxBuffer[static_cast<int>(source)];
           slot = static_cast<int>(draw.vertices.size());
-          Color color{static_cast<std::uint8_t>(v.col >> IM_COL32_R_SHIFT), static_cast<std::uint8_t>(v.col >> IM_COL32_G_SHIFT),
+          Rgba8 color{static_cast<std::uint8_t>(v.col >> IM_COL32_R_SHIFT), static_cast<std::uint8_t>(v.col >> IM_COL32_G_SHIFT),
                       static_cast<std::uint8_t>(v.col >> IM_COL32_B_SHIFT), static_cast<std::uint8_t>(v.col >> IM_COL32_A_SHIFT)};
           draw.vertices.push_back({{v.pos.x, v.pos.y}, color, {v.uv.x, v.uv.y}});
         }

@@ -1,5 +1,8 @@
 #include "engine/render/Geometry.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -10,9 +13,13 @@ int HexDigit(char c) {
   return -1;
 }
 
+std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
 }  // namespace
 
-std::optional<Color> Color::FromHex(std::string_view text) {
+Rgba8 Rgba8::From(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+std::optional<Rgba8> Rgba8::FromHex(std::string_view text) {
   if (text.empty() || text.front() != '#' || (text.size() != 7 && text.size() != 9)) return std::nullopt;
   std::uint8_t channels[4] = {0, 0, 0, 255};
   for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
@@ -20,7 +27,7 @@ std::optional<Color> Color::FromHex(std::string_view text) {
     if (hi < 0 || lo < 0) return std::nullopt;
     channels[i / 2] = static_cast<std::uint8_t>(hi * 16 + lo);
   }
-  return Color{channels[0], channels[1], channels[2], channels[3]};
+  return Rgba8{channels[0], channels[1], channels[2], channels[3]};
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 struct Vec2 {
@@ -19,16 +21,20 @@ struct RectF {
   friend bool operator==(const RectF&, const RectF&) = default;
 };
 
-struct Color {
+// A draw's colour, 8 bits a channel. Components keep engine::Color (floats, what fades drive) and
+// convert when they draw.
+struct Rgba8 {
   std::uint8_t r = 255, g = 255, b = 255, a = 255;
-  friend bool operator==(const Color&, const Color&) = default;
+  friend bool operator==(const Rgba8&, const Rgba8&) = default;
 
-  static constexpr Color White() { return {255, 255, 255, 255}; }
-  static constexpr Color Black() { return {0, 0, 0, 255}; }
+  static constexpr Rgba8 White() { return {255, 255, 255, 255}; }
+  static constexpr Rgba8 Black() { return {0, 0, 0, 255}; }
   // "#RRGGBB" or "#RRGGBBAA"; nothing for anything else.
-  static std::optional<Color> FromHex(std::string_view text);
+  static std::optional<Rgba8> FromHex(std::string_view text);
+  static Rgba8 From(const Color& c);
+  Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
   // Multiplies channel by channel, as a tint over a texture colour.
-  Color Times(Color o) const {
+  Rgba8 Times(Rgba8 o) const {
     return {static_cast<std::uint8_t>(r * o.r / 255), static_cast<std::uint8_t>(g * o.g / 255),
             static_cast<std::uint8_t>(b * o.b / 255), static_cast<std::uint8_t>(a * o.a / 255)};
   }

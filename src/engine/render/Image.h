@@ -19,7 +19,7 @@ struct Image {
   std::vector<std::uint8_t> rgba;
 
   bool Empty() const { return width <= 0 || height <= 0; }
-  Color At(int x, int y) const {
+  Rgba8 At(int x, int y) const {
     const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
     return {p[0], p[1], p[2], p[3]};
   }

@@ -14,7 +14,7 @@ class NullRenderer : public Renderer {
     enum class Kind { Sprite, Rect, Line, Geometry } kind;
     const Texture* texture = nullptr;
     RectF dest;  // sprite and rect: the pixel rectangle; line: from (x, y) to (w, h)
-    Color color;
+    Rgba8 color;
     bool flipX = false, flipY = false;
     std::optional<RectF> clip;
   };
@@ -36,20 +36,20 @@ class NullRenderer : public Renderer {
   int FramesPresented() const { return frames_; }
 
  protected:
-  void BackendClear(Color) override { building_.clear(); }
+  void BackendClear(Rgba8) override { building_.clear(); }
   void BackendClip(const std::optional<RectF>& pixels) override { clip_ = pixels; }
-  void BackendSprite(const Texture& texture, const RectF&, const RectF& dest, Color color, bool flipX, bool flipY,
+  void BackendSprite(const Texture& texture, const RectF&, const RectF& dest, Rgba8 color, bool flipX, bool flipY,
                      float) override {
     building_.push_back({Record::Kind::Sprite, &texture, dest, color, flipX, flipY, clip_});
   }
-  void BackendRect(const RectF& rect, Color color) override {
+  void BackendRect(const RectF& rect, Rgba8 color) override {
     building_.push_back({Record::Kind::Rect, nullptr, rect, color, false, false, clip_});
   }
-  void BackendLine(Vec2 from, Vec2 to, Color color) override {
+  void BackendLine(Vec2 from, Vec2 to, Rgba8 color) override {
     building_.push_back({Record::Kind::Line, nullptr, {from.x, from.y, to.x, to.y}, color, false, false, clip_});
   }
   void BackendGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int>) override {
-    building_.push_back({Record::Kind::Geometry, texture, {}, vertices.empty() ? Color{} : vertices[0].color, false,
+    building_.push_back({Record::Kind::Geometry, texture, {}, vertices.empty() ? Rgba8{} : vertices[0].color, false,
                          false, clip_});
   }
   void BackendPresent() override {

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void Renderer::BeginFrame(Color clear) {
+void Renderer::BeginFrame(Rgba8 clear) {
   clear_ = clear;
   queue_.clear();
 }

@@ -31,7 +31,7 @@ enum class Space { Screen, Canvas, World };
 
 struct Vertex {
   Vec2 position;
-  Color color;
+  Rgba8 color;
   Vec2 uv;  // 0..1 over the texture
 };
 
@@ -46,7 +46,7 @@ struct SpriteDraw {
   std::shared_ptr<Texture> texture;
   RectF source;  // texels; empty means the whole texture
   RectF dest;    // in the draw's space; for World x, y is the bottom-left corner
-  Color color = Color::White();
+  Rgba8 color = Rgba8::White();
   bool flipX = false;
   bool flipY = false;
   float rotationDegrees = 0;  // clockwise on screen, about the centre
@@ -56,14 +56,14 @@ struct SpriteDraw {
 
 struct RectDraw {
   RectF rect;
-  Color color;
+  Rgba8 color;
   Space space = Space::Screen;
   SortKey sort;
 };
 
 struct LineDraw {
   Vec2 from, to;
-  Color color;
+  Rgba8 color;
   Space space = Space::Screen;
   SortKey sort;
 };
@@ -92,7 +92,7 @@ class Renderer {
   OrthoCamera& Camera() { return camera_; }
   CanvasScaler& Canvas() { return canvas_; }
 
-  void BeginFrame(Color clear);
+  void BeginFrame(Rgba8 clear);
   void Draw(SpriteDraw draw);
   void Draw(RectDraw draw);
   void Draw(LineDraw draw);
@@ -106,12 +106,12 @@ class Renderer {
   Vec2 ToScreen(Vec2 point, Space space) const;
 
  protected:
-  virtual void BackendClear(Color color) = 0;
+  virtual void BackendClear(Rgba8 color) = 0;
   virtual void BackendClip(const std::optional<RectF>& pixels) = 0;
-  virtual void BackendSprite(const Texture& texture, const RectF& source, const RectF& dest, Color color,
+  virtual void BackendSprite(const Texture& texture, const RectF& source, const RectF& dest, Rgba8 color,
                              bool flipX, bool flipY, float rotationDegrees) = 0;
-  virtual void BackendRect(const RectF& rect, Color color) = 0;
-  virtual void BackendLine(Vec2 from, Vec2 to, Color color) = 0;
+  virtual void BackendRect(const RectF& rect, Rgba8 color) = 0;
+  virtual void BackendLine(Vec2 from, Vec2 to, Rgba8 color) = 0;
   virtual void BackendGeometry(const Texture* texture, std::span<const Vertex> vertices,
                                std::span<const int> indices) = 0;
   virtual void BackendPresent() = 0;
@@ -131,7 +131,7 @@ class Renderer {
 
   OrthoCamera camera_;
   CanvasScaler canvas_;
-  Color clear_ = Color::Black();
+  Rgba8 clear_ = Rgba8::Black();
   std::vector<Queued> queue_;
   std::vector<std::size_t> order_;
   std::optional<std::optional<RectF>> currentClip_;

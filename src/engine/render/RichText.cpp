@@ -27,9 +27,9 @@ constexpr std::size_t kLongestTag = 32;
 
 }  // namespace
 
-std::vector<StyledChar> ParseRichText(std::string_view text, Color baseColor, int baseSize) {
+std::vector<StyledChar> ParseRichText(std::string_view text, Rgba8 baseColor, int baseSize) {
   const std::u32string chars = DecodeUtf8(text);
-  std::vector<Color> colors{baseColor};
+  std::vector<Rgba8> colors{baseColor};
   std::vector<int> sizes{baseSize};
   std::vector<StyledChar> out;
   out.reserve(chars.size());
@@ -44,7 +44,7 @@ std::vector<StyledChar> ParseRichText(std::string_view text, Color baseColor, in
         } else if (tag == "/size") {
           if (sizes.size() > 1) sizes.pop_back();
         } else if (tag.rfind("color=", 0) == 0) {
-          if (auto color = Color::FromHex(tag.substr(6))) {
+          if (auto color = Rgba8::FromHex(tag.substr(6))) {
             colors.push_back(*color);
           } else {
             handled = false;
@@ -75,7 +75,7 @@ std::vector<StyledChar> ParseRichText(std::string_view text, Color baseColor, in
 
 std::u32string StripRichText(std::string_view text) {
   std::u32string out;
-  for (const StyledChar& c : ParseRichText(text, Color::White(), 1)) out.push_back(c.codePoint);
+  for (const StyledChar& c : ParseRichText(text, Rgba8::White(), 1)) out.push_back(c.codePoint);
   return out;
 }
 

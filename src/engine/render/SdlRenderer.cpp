@@ -77,7 +77,7 @@ Image SdlRenderer::Screenshot() {
   return image;
 }
 
-void SdlRenderer::BackendClear(Color c) {
+void SdlRenderer::BackendClear(Rgba8 c) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
 }
@@ -92,7 +92,7 @@ void SdlRenderer::BackendClip(const std::optional<RectF>& pixels) {
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void SdlRenderer::BackendSprite(const Texture& texture, const RectF& source, const RectF& dest, Color color,
+void SdlRenderer::BackendSprite(const Texture& texture, const RectF& source, const RectF& dest, Rgba8 color,
                                 bool flipX, bool flipY, float rotationDegrees) {
   SDL_Texture* native = static_cast<const SdlTexture&>(texture).Get();
   SDL_SetTextureColorMod(native, color.r, color.g, color.b);
@@ -110,13 +110,13 @@ void SdlRenderer::BackendSprite(const Texture& texture, const RectF& source, con
   }
 }
 
-void SdlRenderer::BackendRect(const RectF& rect, Color c) {
+void SdlRenderer::BackendRect(const RectF& rect, Rgba8 c) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderFillRectF(renderer_, &r);
 }
 
-void SdlRenderer::BackendLine(Vec2 from, Vec2 to, Color c) {
+void SdlRenderer::BackendLine(Vec2 from, Vec2 to, Rgba8 c) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderDrawLineF(renderer_, from.x, from.y, to.x, to.y);
 }

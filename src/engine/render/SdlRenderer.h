@@ -38,12 +38,12 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* Native() const { return renderer_; }
 
  protected:
-  void BackendClear(Color color) override;
+  void BackendClear(Rgba8 color) override;
   void BackendClip(const std::optional<RectF>& pixels) override;
-  void BackendSprite(const Texture& texture, const RectF& source, const RectF& dest, Color color, bool flipX,
+  void BackendSprite(const Texture& texture, const RectF& source, const RectF& dest, Rgba8 color, bool flipX,
                      bool flipY, float rotationDegrees) override;
-  void BackendRect(const RectF& rect, Color color) override;
-  void BackendLine(Vec2 from, Vec2 to, Color color) override;
+  void BackendRect(const RectF& rect, Rgba8 color) override;
+  void BackendLine(Vec2 from, Vec2 to, Rgba8 color) override;
   void BackendGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
   void BackendPresent() override;
 

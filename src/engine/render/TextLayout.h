@@ -31,7 +31,7 @@ struct TextLayoutOptions {
 
 struct PlacedGlyph {
   char32_t codePoint;
-  Color color;
+  Rgba8 color;
   int size;
   Vec2 pen;  // left end of the glyph's baseline, from the box's top left, y downwards
 };

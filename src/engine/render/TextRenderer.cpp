@@ -21,7 +21,7 @@ TextLayoutResult MeasureText(GlyphCache& glyphs, const TextDraw& draw) {
   if (!draw.face) return {};
   GlyphCache::Metrics metrics(glyphs, *draw.face);
   // The label's alpha is applied over every tag's colour when drawing, so parse it opaque.
-  const Color opaque{draw.color.r, draw.color.g, draw.color.b, 255};
+  const Rgba8 opaque{draw.color.r, draw.color.g, draw.color.b, 255};
   return LayoutText(ParseRichText(draw.text, opaque, draw.size), draw.layout, metrics);
 }
 

@@ -16,7 +16,7 @@ struct TextDraw {
   std::string text;
   const FontFace* face = nullptr;
   int size = 32;
-  Color color = Color::White();  // the text's colour outside colour tags; its alpha fades every tag
+  Rgba8 color = Rgba8::White();  // the text's colour outside colour tags; its alpha fades every tag
   TextLayoutOptions layout;
   Vec2 origin;  // the box's top-left corner in the space
   float scale = 1;

@@ -47,7 +47,7 @@ TEST_F(DevPanelTest, CjkLabelsHaveGlyphsAndButtonsDrawAtTheirRectangles) {
     int count = 0;
     for (int y = y0; y < y1; ++y) {
       for (int x = x0; x < x1; ++x) {
-        const Color c = shot.At(x, y);
+        const Rgba8 c = shot.At(x, y);
         if (c.r + c.g + c.b > 0) ++count;
       }
     }

@@ -27,7 +27,7 @@ TEST(Renderer, RunsDrawsByLayerThenOrderKeepingSubmissionOrderForTies) {
   auto a = renderer.CreateTexture(Pixels(4, 4));
   auto b = renderer.CreateTexture(Pixels(4, 4));
   auto c = renderer.CreateTexture(Pixels(4, 4));
-  renderer.BeginFrame(Color::Black());
+  renderer.BeginFrame(Rgba8::Black());
   renderer.Draw(Sprite(c, {0, 0, 4, 4}, {1, 0}));   // UI layer
   renderer.Draw(Sprite(b, {0, 0, 4, 4}, {0, 5}));   // character over its sprite
   renderer.Draw(Sprite(a, {0, 0, 4, 4}, {0, 4}));
@@ -51,7 +51,7 @@ TEST(Renderer, ConvertsEverySpaceToPixelsAndClipsTheWorldToTheViewport) {
   renderer.Camera().orthographicSize = 5;
   renderer.Canvas().matchWidthOrHeight = 1;
   auto tex = renderer.CreateTexture(Pixels(2, 2));
-  renderer.BeginFrame(Color::Black());
+  renderer.BeginFrame(Rgba8::Black());
   SpriteDraw world = Sprite(tex, {0, 0, 1, 1}, {}, Space::World);
   world.flipX = true;
   renderer.Draw(world);
@@ -68,6 +68,18 @@ TEST(Renderer, ConvertsEverySpaceToPixelsAndClipsTheWorldToTheViewport) {
   EXPECT_EQ(frame[1].dest, (RectF{960, 540, 100, 50}));
   EXPECT_FALSE(frame[1].clip);
   EXPECT_EQ(frame[2].dest, (RectF{5, 6, 7, 8}));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Rgba8, ConvertsFromTheFloatColourOfFadesRoundingAndClamping) {
+  EXPECT_EQ(Rgba8::From(Color{1, 0.5f, 0, 0.25f}), (Rgba8{255, 128, 0, 64}));
+  EXPECT_EQ(Rgba8::From(Color{2, -1, 1, 1}), (Rgba8{255, 0, 255, 255}));
+  EXPECT_EQ(Rgba8::FromHex("#0056FF")->ToColor(), (Color{0, 0x56 / 255.0f, 1, 1}));
 }
 
 }  // namespace

@@ -12,15 +12,15 @@ std::u32string Chars(const std::vector<StyledChar>& text) {
 }
 
 TEST(RichText, ColourAndSizeTagsNestAndUnwind) {
-  const Color base{10, 20, 30, 255};
+  const Rgba8 base{10, 20, 30, 255};
   auto text = ParseRichText("攻<color=#0056FF>击<size=40>力</size>+5</color>!", base, 24);
   ASSERT_EQ(Chars(text), U"攻击力+5!");
   EXPECT_EQ(text[0].color, base);
-  EXPECT_EQ(text[1].color, (Color{0x00, 0x56, 0xFF, 255}));
+  EXPECT_EQ(text[1].color, (Rgba8{0x00, 0x56, 0xFF, 255}));
   EXPECT_EQ(text[2].size, 40);
-  EXPECT_EQ(text[2].color, (Color{0x00, 0x56, 0xFF, 255}));
+  EXPECT_EQ(text[2].color, (Rgba8{0x00, 0x56, 0xFF, 255}));
   EXPECT_EQ(text[3].size, 24);
-  EXPECT_EQ(text[4].color, (Color{0x00, 0x56, 0xFF, 255}));
+  EXPECT_EQ(text[4].color, (Rgba8{0x00, 0x56, 0xFF, 255}));
   EXPECT_EQ(text[5].color, base);
   EXPECT_EQ(text[5].size, 24);
 }
@@ -44,9 +44,9 @@ TEST(RichText, MalformedTagsStayTextAndNothingBreaks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
-    EXPECT_EQ(Chars(ParseRichText(c.input, Color::White(), 10)), c.shown);
+    EXPECT_EQ(Chars(ParseRichText(c.input, Rgba8::White(), 10)), c.shown);
   }
-  EXPECT_EQ(ParseRichText("<color=#FF000080>x", Color::White(), 10)[0].color, (Color{255, 0, 0, 128}));
+  EXPECT_EQ(ParseRichText("<color=#FF000080>x", Rgba8::White(), 10)[0].color, (Rgba8{255, 0, 0, 128}));
   EXPECT_EQ(StripRichText("<color=#0056FF>99</color>点"), U"99点");
 }
 

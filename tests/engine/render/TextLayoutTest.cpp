@@ -46,7 +46,7 @@ TEST(TextLayout, WrapsCjkAnywhereLatinAtSpacesAndKeepsPunctuationOffLineStarts) 
     SCOPED_TRACE(c.name);
     TextLayoutOptions options;
     options.boxWidth = c.width;
-    auto layout = LayoutText(ParseRichText(c.text, Color::White(), 10), options, metrics);
+    auto layout = LayoutText(ParseRichText(c.text, Rgba8::White(), 10), options, metrics);
     EXPECT_EQ(Lines(layout), c.lines);
     if (c.width > 0) {
       for (const TextLine& line : layout.lines) EXPECT_LE(line.width, c.width);
@@ -61,7 +61,7 @@ TEST(TextLayout, AlignsLinesInTheBoxAndSizesToContent) {
   options.boxHeight = 100;
   options.hAlign = HAlign::Right;
   options.vAlign = VAlign::Bottom;
-  auto layout = LayoutText(ParseRichText("春眠\n春眠不觉", Color::White(), 10), options, metrics);
+  auto layout = LayoutText(ParseRichText("春眠\n春眠不觉", Rgba8::White(), 10), options, metrics);
   ASSERT_EQ(layout.lines.size(), 2u);
   EXPECT_FLOAT_EQ(layout.contentWidth, 40);
   EXPECT_FLOAT_EQ(layout.contentHeight, 25);
@@ -72,7 +72,7 @@ TEST(TextLayout, AlignsLinesInTheBoxAndSizesToContent) {
 
   options.hAlign = HAlign::Center;
   options.vAlign = VAlign::Middle;
-  layout = LayoutText(ParseRichText("春眠", Color::White(), 10), options, metrics);
+  layout = LayoutText(ParseRichText("春眠", Rgba8::White(), 10), options, metrics);
   EXPECT_FLOAT_EQ(layout.glyphs[0].pen.x, 40);
   EXPECT_FLOAT_EQ(layout.lines[0].baseline, (100 - 12.5f) / 2 + 7.5f);
 }
@@ -81,7 +81,7 @@ TEST(TextLayout, LineSpacingInHundredthsOfTheSizeAndTallestGlyphSetsTheLine) {
   FixedMetrics metrics;
   TextLayoutOptions options;
   options.lineSpacing = -20;
-  auto layout = LayoutText(ParseRichText("a\nb<size=20>c</size>\nd", Color::White(), 10), options, metrics);
+  auto layout = LayoutText(ParseRichText("a\nb<size=20>c</size>\nd", Rgba8::White(), 10), options, metrics);
   ASSERT_EQ(layout.lines.size(), 3u);
   EXPECT_FLOAT_EQ(layout.lines[0].baseline, 7.5f);
   // Second line: 12.5 down, 20 % of its size 20 back up, ascent of the big glyph.
@@ -96,7 +96,7 @@ TEST(TextLayout, SpacesNeitherDrawNorCountAtLineEnds) {
   TextLayoutOptions options;
   options.boxWidth = 100;
   options.hAlign = HAlign::Right;
-  auto layout = LayoutText(ParseRichText("ab   ", Color::White(), 10), options, metrics);
+  auto layout = LayoutText(ParseRichText("ab   ", Rgba8::White(), 10), options, metrics);
   ASSERT_EQ(layout.glyphs.size(), 2u);
   EXPECT_FLOAT_EQ(layout.lines[0].width, 10);
   EXPECT_FLOAT_EQ(layout.glyphs[1].pen.x, 95);

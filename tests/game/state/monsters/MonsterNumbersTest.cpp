@@ -5,13 +5,23 @@
 #include <vector>
 
 #include "MonsterFixture.h"
+#include "game/state/records/GameCoreEffectInst.h"
 #include "game/state/rules/GameUtilRules.h"
 
 namespace {
 
 using A = MonsterAbilityEnum;
 
-class MonsterNumbers : public MonsterTest {};
+class MonsterNumbers : public MonsterTest {
+ protected:
+  static void Own(CoreEffectEnum kind, std::vector<int> numbers) {
+    auto copy = std::make_shared<GameCoreEffectInst>();
+    copy->CoreID = kind;
+    copy->EffectNum = std::move(numbers);
+    copy->Level = 1;
+    BaseData::GameCoreHaveDic.Set(kind, {copy});
+  }
+};
 
 TEST_F(MonsterNumbers, WithNoMonsterOnTheStageNoAbilityCounts) {
   auto mon = RunMonster();
@@ -144,6 +154,37 @@ TEST_F(MonsterNumbers, AttackIntervalFollowsSpeedAbilitiesAndTheLowHitPointThres
     EXPECT_EQ(mon->MonNowAttackTime(), GameUtilRules::CalculateAttackInterval(200, c.p)) << c.now;
   }
   EXPECT_NE(GameUtilRules::CalculateAttackInterval(200, 80), 200);
+}
+
+TEST_F(MonsterNumbers, CoresSpeedUpAndSlowDownTheAttack) {
+  auto mon = RunMonster();
+  mon->WillAttackTime = 200;
+  struct Case {
+    const char* name;
+    std::vector<std::pair<CoreEffectEnum, std::vector<int>>> owned;
+    bool startUp;
+    int heart;
+    int expect;
+  };
+  BaseData::MidHeartMaxNum = 400;
+  const Case cases[] = {
+      {"slow", {{CoreEffectEnum::SlowMonAttackTime, {100}}}, false, 400, 400},
+      {"fast", {{CoreEffectEnum::FastMonAttackTime, {100}}}, false, 400, 100},
+      {"opening slow outside the opening", {{CoreEffectEnum::StartUPSlowMonster, {100}}}, false, 400, 200},
+      {"opening slow", {{CoreEffectEnum::StartUPSlowMonster, {100}}}, true, 400, 400},
+      // Heart at or below 30 % of 400 (120) slows the monster by 100.
+      {"low heart above the line", {{CoreEffectEnum::CoreMin30SlowMonster, {30, 100}}}, false, 121, 200},
+      {"low heart on the line", {{CoreEffectEnum::CoreMin30SlowMonster, {30, 100}}}, false, 120, 400},
+      {"slow and fast cancel",
+       {{CoreEffectEnum::SlowMonAttackTime, {50}}, {CoreEffectEnum::FastMonAttackTime, {50}}}, false, 400, 200},
+  };
+  for (const Case& c : cases) {
+    BaseData::GameCoreHaveDic.Clear();
+    for (const auto& [kind, n] : c.owned) Own(kind, n);
+    BaseData::IsStartUp = c.startUp;
+    BaseData::MidHeartNowNum = c.heart;
+    EXPECT_EQ(mon->MonNowAttackTime(), c.expect) << c.name;
+  }
 }
 
 TEST_F(MonsterNumbers, BigAttackGrowsByATenthPerKill) {

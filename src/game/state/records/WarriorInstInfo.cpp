@@ -1,6 +1,5 @@
 #include "game/state/records/WarriorInstInfo.h"
 
-#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -94,14 +93,7 @@ int WarriorInstInfo::MyCalBaseAttack() const {
   return BaseData::WarrClampToInt(static_cast<std::int64_t>(Card().WarrModelAttack()) + UPAttack);
 }
 
-int WarriorInstInfo::AttackMultiplierHundredths() const {
-  float m = BaseData::CalAddMuliAttack(*this) + BaseData::CalMuliAttack(*this);
-  if (m == 1.0f) return 100;
-  // Rounded to hundredths once, halves to even; the product with the attack is then taken exactly.
-  double hundredths = std::nearbyint(static_cast<double>(m) * 100.0);
-  if (!std::isfinite(hundredths)) return 100;
-  return BaseData::WarrClampToInt(static_cast<std::int64_t>(hundredths));
-}
+int WarriorInstInfo::AttackMultiplierHundredths() const { return BaseData::LeadAttackMultiplierHundredths(); }
 
 int WarriorInstInfo::TotalAttack() const {
   std::int64_t a = static_cast<std::int64_t>(MyCalBaseAttack()) - DownAttack;

@@ -56,7 +56,7 @@ struct WarriorInstInfo {
   int WarrDodgeBigAttackNum() const;
   std::string AttackDes() const;
 
-  // The lead's attack multiplier in hundredths: CalAddMuliAttack + CalMuliAttack rounded to two
-  // decimals, halves to even (100 when the sum is exactly 1).
+  // The lead's attack multiplier in hundredths: CalAddMuliAttack + CalMuliAttack rounded once to two
+  // decimals, halves to even; TotalAttack then takes the ceiling of the exact product.
   int AttackMultiplierHundredths() const;
 };

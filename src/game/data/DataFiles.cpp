@@ -69,7 +69,8 @@ DataFileText _GameUtilTools::ReadDataFile(std::string_view name) {
   out.error = std::move(read.error);
   out.text = std::move(read.bytes);
   engine::Log::Info(out.location);
-  if (out.ok()) WriteBlocked().erase(std::string(name));
+  // Nothing left to protect once the file reads well or is gone.
+  if (out.ok() || out.status == engine::ReadStatus::Missing) WriteBlocked().erase(std::string(name));
   return out;
 }
 

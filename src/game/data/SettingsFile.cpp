@@ -30,6 +30,8 @@ void _GameUtilTools::LoadGameDateOne() {
     // The player's own copy is kept before defaults take its place (a failed keep blocks the write).
     if (unusable && file.origin == engine::FileOrigin::User) KeepUnreadableAside(kSettingsFile);
     BaseData::_GameDataOne = BaseData::NewgameDateSet;
+    // Before any settings were read the state holds no unlock codes; the defaults' are the ones to write.
+    if (BaseData::LevelUnLockInfo.empty()) BaseData::LevelUnLockInfo = BaseData::NewgameDateSet->UnLockInfo;
     SaveGameBaseDate();
   }
   BaseData::LevelUnLockInfo = BaseData::_GameDataOne->UnLockInfo;

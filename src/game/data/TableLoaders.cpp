@@ -5,6 +5,7 @@
 #include "game/state/records/EffectSkillItem.h"
 #include "game/state/records/GameBaikeItem.h"
 #include "game/state/records/GameBaseData.h"
+#include "game/state/records/GameCoreEffectBaseItem.h"
 #include "game/state/records/GameLanguagesItem.h"
 #include "game/state/records/GameMonsterBuff.h"
 #include "game/state/records/GameNeEquieItem.h"
@@ -94,6 +95,23 @@ void _GameUtilTools::Load_EffectSkill() {
   ApplyOverlay(kFile, BaseData::GameEffectSkillDic,
                std::make_tuple(JsonKey("EffectName", &EffectSkillItem::EffectName),
                                JsonKey("EffectDes", &EffectSkillItem::EffectDes)));
+}
+
+void _GameUtilTools::Load_CoreEffect() {
+  constexpr const char* kFile = "corePart.json";
+  LoadTable<GameCoreEffectBaseItem, CoreEffectEnum>(
+      {.file = BaseLanguageFile(kFile),
+       .prepare = InitDataStep<GameCoreEffectBaseItem>,
+       .keyOf = [](const GameCoreEffectBaseItem& row) { return row.CoreID; },
+       .resetSideList = [] { BaseData::GetNewCoreRandList = {}; },
+       .beforeAdd =
+           [](const Ref<GameCoreEffectBaseItem>& row) {
+             if (row->CoreBaseType == GameCoreEffectBaseItem::DrawableBaseType) BaseData::GetNewCoreRandList.push_back(row->CoreID);
+           }},
+      BaseData::GameCoreEffectBaseDic);
+  ApplyOverlay(kFile, BaseData::GameCoreEffectBaseDic,
+               std::make_tuple(JsonKey("CoreDes", &GameCoreEffectBaseItem::CoreDes),
+                               JsonKey("CoreMinName", &GameCoreEffectBaseItem::CoreMinName)));
 }
 
 void _GameUtilTools::Load_GameBuff() {

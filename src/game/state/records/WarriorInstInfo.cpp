@@ -23,12 +23,17 @@ std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? (a + b - 
 // "1.5", "1.12", "2", "-0.3": hundredths in their shortest decimal form.
 std::string HundredthsText(int hundredths) {
   std::int64_t v = hundredths;
-  std::string sign = v < 0 ? "-" : "";
-  if (v < 0) v = -v;
-  std::string text = sign + std::to_string(v / 100);
+  std::string text;
+  if (v < 0) {
+    text.push_back('-');
+    v = -v;
+  }
+  text.append(std::to_string(v / 100));
   std::int64_t frac = v % 100;
   if (frac == 0) return text;
-  text += frac % 10 == 0 ? "." + std::to_string(frac / 10) : (frac < 10 ? ".0" : ".") + std::to_string(frac);
+  text.push_back('.');
+  text.push_back(static_cast<char>('0' + frac / 10));
+  if (frac % 10 != 0) text.push_back(static_cast<char>('0' + frac % 10));
   return text;
 }
 

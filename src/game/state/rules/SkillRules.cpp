@@ -21,12 +21,54 @@ const EffectSkillItem* FindSkillRow(WarriorSkillEnum skill) {
 
 bool ActiveOpera(GameWarrOpearEnum opera) { return BaseData::NowGameIsActiveOpear == opera; }
 
+// The six slots in their fixed order; the slots are static fields, so their addresses never change.
+const std::vector<CardRef*>& Slots() {
+  static const std::vector<CardRef*> slots = BaseData::TeamSlots();
+  return slots;
+}
+
+// One holder's numbers at its card's level, read from the row without building a list.
+struct HolderNumbers {
+  const EffectSkillItem* row;
+  int level;
+  std::size_t size() const { return row ? row->EffectMinNumList.size() : 0; }
+  int operator[](std::size_t i) const {
+    if (i >= size()) return 0;
+    return BaseData::WarrClampToInt(row->EffectMinNumList[i] + static_cast<std::int64_t>(level) * Entry(row->EffectUPNumList, i));
+  }
+};
+
+// Calls f(HolderNumbers) for each team slot, in slot order, whose card holds the skill.
+template <class F>
+void ForEachHolder(WarriorSkillEnum skill, F f) {
+  const EffectSkillItem* row = nullptr;
+  bool rowRead = false;
+  for (CardRef* slot : Slots()) {
+    if (!*slot || !(*slot)->CheckHaveSkill(skill)) continue;
+    if (!rowRead) {
+      row = FindSkillRow(skill);
+      if (!row) throw std::invalid_argument("no skill row for " + EnumToString(skill));
+      rowRead = true;
+    }
+    f(HolderNumbers{row, (*slot)->SkillLevelNum});
+  }
+}
+
+std::size_t HolderCount(WarriorSkillEnum skill) {
+  std::size_t n = 0;
+  for (CardRef* slot : Slots()) n += *slot && (*slot)->CheckHaveSkill(skill);
+  return n;
+}
+
 }  // namespace
 
 std::vector<std::vector<int>> SkillRules::GetWarrSkillList(WarriorSkillEnum SkillID) {
   std::vector<std::vector<int>> list;
-  for (CardRef* slot : BaseData::TeamSlots())
-    if (*slot && (*slot)->CheckHaveSkill(SkillID)) list.push_back((*slot)->GetSkillNum(SkillID, 0));
+  ForEachHolder(SkillID, [&](const HolderNumbers& v) {
+    std::vector<int> numbers(v.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] = v[i];
+    list.push_back(std::move(numbers));
+  });
   return list;
 }
 
@@ -47,11 +89,7 @@ int SkillRules::SkillRowValue(WarriorSkillEnum skill, std::size_t i) {
   return row ? Entry(row->EffectMinNumList, i) : 0;
 }
 
-bool SkillRules::AnySlotHoldsSkill(WarriorSkillEnum skill) {
-  for (CardRef* slot : BaseData::TeamSlots())
-    if (*slot && (*slot)->CheckHaveSkill(skill)) return true;
-  return false;
-}
+bool SkillRules::AnySlotHoldsSkill(WarriorSkillEnum skill) { return HolderCount(skill) > 0; }
 
 // --- DiaochanBigAttack
 
@@ -70,21 +108,22 @@ bool SkillRules::ThornsDamageActive() {
 
 int SkillRules::ThornsDamageToMonster() {
   int t = 0;
-  for (const auto& v : GetWarrSkillList(WarriorSkillEnum::ThornsDamage)) {
-    t = BaseData::WarrClampToInt(static_cast<std::int64_t>(t) + Entry(v, 0));
+  ForEachHolder(WarriorSkillEnum::ThornsDamage, [&](const HolderNumbers& v) {
+    t = BaseData::WarrClampToInt(static_cast<std::int64_t>(t) + v[0]);
     t = OperaNeZhaRaise(t);  // compounds over the slots
-  }
+  });
   return BaseData::WarrClampToInt(static_cast<std::int64_t>(t) + BaseData::WarrTeaTerm(CapableItemEnum::ThornsDamage));
 }
 
 // --- AddNormalCritiAttack
 
 int SkillRules::AddNormalCritiAttackChance() {
-  auto holders = GetWarrSkillList(WarriorSkillEnum::AddNormalCritiAttack);
+  std::optional<int> last;
+  ForEachHolder(WarriorSkillEnum::AddNormalCritiAttack, [&](const HolderNumbers& v) { last = v[0]; });
   std::int64_t c = 0;
-  if (!holders.empty()) {
+  if (last) {
     // The last holding slot gives the chance; luck joins only a chance that a holder gives.
-    c = OperaAnTianHuiRaise(Entry(holders.back(), 0));
+    c = OperaAnTianHuiRaise(*last);
     c += BaseData::WarrCoreTerm(CoreEffectEnum::AddWarriorLuckNum);
     c += BaseData::WarrCoreTerm(CoreEffectEnum::AddWarriorLuckNum2);
     c += BaseData::WarrTeaTerm(CapableItemEnum::AddWarriorLuckNum);
@@ -95,14 +134,13 @@ int SkillRules::AddNormalCritiAttackChance() {
 
 int SkillRules::AddNormalCritiAttackDamage() {
   if (AddNormalCritiAttackChance() <= 0) return 0;
-  auto holders = GetWarrSkillList(WarriorSkillEnum::AddNormalCritiAttack);
   std::int64_t d = 150;
-  if (!holders.empty()) {
+  if (HolderCount(WarriorSkillEnum::AddNormalCritiAttack) > 0) {
     int sum = 0;
-    for (const auto& v : holders) {
-      sum = BaseData::WarrClampToInt(static_cast<std::int64_t>(sum) + Entry(v, 1));
+    ForEachHolder(WarriorSkillEnum::AddNormalCritiAttack, [&](const HolderNumbers& v) {
+      sum = BaseData::WarrClampToInt(static_cast<std::int64_t>(sum) + v[1]);
       sum = OperaAnTianHuiRaise(sum);  // compounds over the running sum
-    }
+    });
     d = sum == 0 ? 150 : sum;
   }
   d += BaseData::WarrCoreTerm(CoreEffectEnum::UPCriticalDamage1);
@@ -115,11 +153,11 @@ int SkillRules::AddNormalCritiAttackDamage() {
 
 int SkillRules::LifeStealHeal() {
   std::int64_t s = 0;
-  for (const auto& v : GetWarrSkillList(WarriorSkillEnum::LifeSteal)) {
+  ForEachHolder(WarriorSkillEnum::LifeSteal, [&](const HolderNumbers& v) {
     int roll = GameUtilRules::WarriorGetRandomNum();
-    std::int64_t chance = Entry(v, 0) + (ActiveOpera(GameWarrOpearEnum::qianyuanshan) ? 100 : 0);
-    if (roll < chance) s += Entry(v, 1);
-  }
+    std::int64_t chance = v[0] + (ActiveOpera(GameWarrOpearEnum::qianyuanshan) ? 100 : 0);
+    if (roll < chance) s += v[1];
+  });
   s += BaseData::WarrTeaTerm(CapableItemEnum::LifeSteal);
   return BaseData::WarrClampToInt(s);
 }
@@ -131,7 +169,7 @@ bool SkillRules::DodgeMonsterAttackHeld() { return AnySlotHoldsSkill(WarriorSkil
 int SkillRules::DodgeMonsterAttackHolderSum() {
   std::int64_t sum = 0;
   int perHolder = OperaQianYuanShanDodgePerHolder();
-  for (const auto& v : GetWarrSkillList(WarriorSkillEnum::DodgeMonsterAttack)) sum += Entry(v, 0) + perHolder;
+  ForEachHolder(WarriorSkillEnum::DodgeMonsterAttack, [&](const HolderNumbers& v) { sum += v[0] + perHolder; });
   return BaseData::WarrClampToInt(sum);
 }
 
@@ -144,7 +182,7 @@ int SkillRules::ChorusBackMembers(WarriorSkillEnum chorusSkill) {
 
 int SkillRules::ChorusBackAddAttackMultiplierHundredths() {
   if (!ActiveOpera(GameWarrOpearEnum::zhameian)) return 0;
-  std::int64_t holders = static_cast<std::int64_t>(GetWarrSkillList(WarriorSkillEnum::ChorusBackAddAttack).size());
+  std::int64_t holders = static_cast<std::int64_t>(HolderCount(WarriorSkillEnum::ChorusBackAddAttack));
   return BaseData::WarrClampToInt(holders * OperaZhaMeiAnValue(1));
 }
 
@@ -179,7 +217,7 @@ GameMonsterBuffEnum SkillRules::ChorusBackHealDebuff() {
 }
 
 int SkillRules::ChorusBackHealDebuffTimes() {
-  std::int64_t holders = static_cast<std::int64_t>(GetWarrSkillList(WarriorSkillEnum::ChorusBackHeal).size());
+  std::int64_t holders = static_cast<std::int64_t>(HolderCount(WarriorSkillEnum::ChorusBackHeal));
   std::int64_t perHolder = 1 + (OperaLiMaoActive() ? SkillRowValue(WarriorSkillEnum::ChorusBackHeal, 0) : 0);
   return BaseData::WarrClampToInt(holders * perHolder);
 }
@@ -207,6 +245,7 @@ std::vector<std::pair<GameMonsterBuffEnum, std::vector<int>>> SkillRules::SkillD
   std::vector<std::pair<GameMonsterBuffEnum, std::vector<int>>> gifts;
   for (const auto& [skill, row] : BaseData::GameEffectSkillDic) {
     if (!row || row->EffectBuffID == GameMonsterBuffEnum::none) continue;
+    if (HolderCount(skill) == 0) continue;
     for (auto& numbers : GetWarrSkillList(skill)) gifts.emplace_back(row->EffectBuffID, std::move(numbers));
   }
   return gifts;

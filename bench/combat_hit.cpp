@@ -1,0 +1,156 @@
+// links: game_state
+// One hit of the lead against a monster with 10 abilities and 4 debuffs, with 20 cores owned and a
+// full team: the numbers the stage asks for on every single character.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "game/state/BaseData.h"
+#include "game/state/records/CapableItem.h"
+#include "game/state/records/EffectSkillItem.h"
+#include "game/state/records/GameCoreEffectInst.h"
+#include "game/state/records/MonsterInstInfo.h"
+#include "game/state/records/WarrBaseInfo.h"
+#include "game/state/records/WarriorInstInfo.h"
+#include "game/state/rules/MonsterRules.h"
+
+namespace {
+
+void SkillRow(WarriorSkillEnum skill, std::vector<int> min, GameMonsterBuffEnum buff = GameMonsterBuffEnum::none) {
+  auto row = std::make_shared<EffectSkillItem>();
+  row->uniqueID = EnumToString(skill);
+  row->EffectID = skill;
+  row->EffectUPNumList.assign(min.size(), 1);
+  row->EffectMaxNumList.assign(min.size(), 1000);
+  row->EffectMinNumList = std::move(min);
+  row->EffectBuffID = buff;
+  BaseData::GameEffectSkillDic.Set(skill, row);
+}
+
+CardRef Card(const std::string& id, WarrRoleEnum role, std::vector<WarriorSkillEnum> skills) {
+  auto card = std::make_shared<WarrBaseInfo>();
+  card->uniqueID = id;
+  card->RoleType = role;
+  card->BaseAttack = 120;
+  card->BaseBigAttack = 300;
+  card->BaseDefence = 10;
+  card->AttackSpeed = 150;
+  card->SkillLevelNum = 2;
+  card->WarrSkillTypeList = std::move(skills);
+  BaseData::WarrHaveCardDic.Set(id, card);
+  BaseData::WarrCardBaseDic.Set(id, card);
+  return card;
+}
+
+void Core(CoreEffectEnum kind, std::vector<int> numbers) {
+  auto inst = std::make_shared<GameCoreEffectInst>();
+  inst->CoreID = kind;
+  inst->EffectNum = std::move(numbers);
+  inst->Level = 1;
+  BaseData::GameCoreHaveDic[kind].push_back(inst);
+}
+
+void Tea(CapableItemEnum c, int value) {
+  auto row = std::make_shared<CapableItem>();
+  row->CapableID = c;
+  row->EffectMinNumList = {value};
+  row->EffectUPNumList = {1};
+  BaseData::CapableItemDic.Set(c, row);
+  BaseData::CapableActiveDic.Set(c, 1);
+}
+
+MonsterInstInfo& SetUpFight() {
+  BaseDataState::ResetToInitialValues();
+  engine::Random::Seed(42);
+  using S = WarriorSkillEnum;
+  SkillRow(S::AddNormalCritiAttack, {10, 50});
+  SkillRow(S::LifeSteal, {20, 3});
+  SkillRow(S::DodgeMonsterAttack, {5});
+  SkillRow(S::ThornsDamage, {8});
+  SkillRow(S::HealHeart, {3, 10});
+  SkillRow(S::PoisonAttack, {2, 5}, GameMonsterBuffEnum::B_Poison);
+  SkillRow(S::VulnerabilityAttack, {10}, GameMonsterBuffEnum::B_Vulnerability);
+  SkillRow(S::SlowMonsterAttack, {10}, GameMonsterBuffEnum::B_Slow);
+  SkillRow(S::WeakMonsterAttack, {10}, GameMonsterBuffEnum::B_Weak);
+  SkillRow(S::Opera_AnTianHui, {10});
+  SkillRow(S::BaoChorus2OneCircle, {10});
+  BaseData::BaoNowChorusType = S::BaoChorus2OneCircle;
+  BaseData::NowGameIsActiveOpear = GameWarrOpearEnum::antianhui;
+
+  BaseData::GameDpsWarrInfo = Card("NE0001-N", WarrRoleEnum::dpser, {S::NezhaBigAttack, S::AddNormalCritiAttack});
+  BaseData::GameTankerWarrInfo1 = Card("t1", WarrRoleEnum::tanker, {S::DodgeMonsterAttack, S::ThornsDamage});
+  BaseData::GameTankerWarrInfo2 = Card("t2", WarrRoleEnum::tanker, {S::HealHeart, S::VulnerabilityAttack});
+  BaseData::GameHelperWarrInfo1 = Card("h1", WarrRoleEnum::helper, {S::AddNormalCritiAttack, S::LifeSteal});
+  BaseData::GameHelperWarrInfo2 = Card("h2", WarrRoleEnum::helper, {S::PoisonAttack, S::SlowMonsterAttack});
+  BaseData::GameHelperWarrInfo3 = Card("h3", WarrRoleEnum::helper, {S::WeakMonsterAttack, S::LifeSteal});
+
+  using C = CoreEffectEnum;
+  for (C kind : {C::UPAttackNumLevel1, C::UPAttackNumLevel2, C::UPAttackNumLevel3, C::UPAttackNumLevel4,
+                 C::UPAttackSpeedLevel1, C::UPAttackSpeedLevel2, C::UPAttackSpeedLevel3, C::AddWarriorLuckNum,
+                 C::AddWarriorLuckNum2, C::UPCriticalDamage1, C::UPCriticalDamage2, C::UPBigAttack1, C::UPBigAttack2,
+                 C::DodgeUP1, C::DodgeUP2, C::UpDefnce1, C::UpDefnce2, C::StartUPAttackSpeed, C::StartUPAttack})
+    Core(kind, {7, 3});
+  Core(C::DpsDownPoemUPAttack, {20, 15});
+  Tea(CapableItemEnum::UPWarrAttack, 10);
+  Tea(CapableItemEnum::AddAttackSpeed, 5);
+  Tea(CapableItemEnum::AddWarriorLuckNum, 2);
+  Tea(CapableItemEnum::UPCriticalDamage, 10);
+  BaseData::IsStartUp = true;
+
+  static MonsterInstInfo monster;
+  monster = MonsterInstInfo{};
+  using A = MonsterAbilityEnum;
+  for (A a : {A::UPMonAttack1, A::UPMonDodge1, A::UPMonDodge2, A::UPDefence1, A::UPDefence2, A::MonSlowWarrAttack1,
+              A::MonSlowWarrAttack2, A::MonDefencePoemAttack1, A::DownWarrLuckNum, A::MonAttackRecoverHP})
+    monster.AbilityList.push_back(MonsterAbilityEntry{a, 2, 0, 0, {3, 2}});
+  for (GameMonsterBuffEnum b : {GameMonsterBuffEnum::B_Poison, GameMonsterBuffEnum::B_Vulnerability,
+                                GameMonsterBuffEnum::B_Slow, GameMonsterBuffEnum::B_Weak})
+    monster.BadBuffList.push_back(MonsterBadBuffEntry{b, "Warr1000", 0, 0, 1, {10}});
+  BaseData::MonsterObjectDic.Set("Mons2000", {});
+  StageMonster::SetRecordReader([](const StageMonster::Object&) { return &monster; });
+  return monster;
+}
+
+void BM_LeadSingleHit(benchmark::State& state) {
+  MonsterInstInfo& monster = SetUpFight();
+  WarriorInstInfo lead;
+  lead.uniqueID = "Warr1000";
+  lead.InitWarrInst(*BaseData::GameDpsWarrInfo);
+  for (auto _ : state) {
+    int attack = lead.TotalAttack();
+    int interval = lead.WarrNowAttackTime();
+    // One single character: the monster's dodge, the hit with a possible crit, defence, life steal
+    // and the debuffs it carries.
+    int damage = 0;
+    if (GameUtilRules::MonsterGetRandomNum() >= monster.CalMonDodge()) {
+      damage = lead.CalDamageToMonster(monster);
+      if (GameUtilRules::WarriorGetRandomNum() < lead.BaseCritePercent())
+        damage = damage * (100 + lead.BaseCriteNum()) / 100;
+      damage = std::max(0, damage - monster.CalMonDefence());
+      damage += BaseData::LifeStealHeal();
+      benchmark::DoNotOptimize(BaseData::SkillDebuffsForSingleHit());
+    }
+    benchmark::DoNotOptimize(attack);
+    benchmark::DoNotOptimize(interval);
+    benchmark::DoNotOptimize(damage);
+  }
+  StageMonster::ClearHooks();
+}
+BENCHMARK(BM_LeadSingleHit);
+
+void BM_LeadBigHit(benchmark::State& state) {
+  MonsterInstInfo& monster = SetUpFight();
+  WarriorInstInfo lead;
+  lead.InitWarrInst(*BaseData::GameDpsWarrInfo);
+  for (auto _ : state) benchmark::DoNotOptimize(lead.CalBigDamageToMonster(monster));
+  StageMonster::ClearHooks();
+}
+BENCHMARK(BM_LeadBigHit);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,5 +1,10 @@
 # Warnings are errors in our code; floating point stays exact (no fast-math, no fused contractions).
 set(OPERA_WARNINGS -Wall -Wextra -Werror)
+# GCC 12 at -O2/-O3 reports -Wrestrict inside libstdc++'s own std::string concatenation (GCC bug
+# 105329, fixed in GCC 13): a false positive on correct code, so that one check is off for GCC 12.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND OPERA_WARNINGS -Wno-restrict)
+endif()
 set(OPERA_FP_FLAGS -ffp-contract=off -fno-fast-math)
 
 function(opera_target_defaults target)

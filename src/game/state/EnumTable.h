@@ -21,13 +21,17 @@ struct EnumEntry {
 class EnumParseError : public std::runtime_error {
  public:
   EnumParseError(std::string_view enumName, std::string_view text)
-      : std::runtime_error("\"" + std::string(text) + "\" is not a member of " + std::string(enumName)),
-        enumName_(enumName),
-        text_(text) {}
+      : std::runtime_error(Message(enumName, text)), enumName_(enumName), text_(text) {}
   const std::string& EnumName() const { return enumName_; }
   const std::string& Text() const { return text_; }
 
  private:
+  static std::string Message(std::string_view enumName, std::string_view text) {
+    std::string m;
+    m.reserve(text.size() + enumName.size() + 24);
+    m.append("\"").append(text).append("\" is not a member of ").append(enumName);
+    return m;
+  }
   std::string enumName_;
   std::string text_;
 };

@@ -92,6 +92,11 @@ std::unique_ptr<FileSystem> FileSystem::Mount(const FileSystemRoots& roots, std:
   if (!PHYSFS_mount(roots.packaged.c_str(), kPackagedMount, 1)) {
     return fail("cannot mount the packaged data " + roots.packaged.string() + ": " + PhysfsError());
   }
+  for (const auto& more : roots.morePackaged) {
+    if (!PHYSFS_mount(more.c_str(), kPackagedMount, 1)) {
+      return fail("cannot mount the packaged data " + more.string() + ": " + PhysfsError());
+    }
+  }
   std::unique_ptr<FileSystem> fs(new FileSystem(roots));
   g_current = fs.get();
   Log::Infof("files: packaged {}, per-user {}", roots.packaged.string(), roots.user.string());
@@ -110,6 +115,9 @@ ReadResult FileSystem::ReadFrom(const char* mountPoint, FileOrigin origin, const
   result.origin = origin;
   result.location = ((origin == FileOrigin::User ? roots_.user : roots_.packaged) / path).string();
   const std::string full = Join(mountPoint, path);
+  if (origin == FileOrigin::Packaged && !roots_.morePackaged.empty()) {
+    if (const char* dir = PHYSFS_getRealDir(full.c_str())) result.location = (std::filesystem::path(dir) / path).string();
+  }
   PHYSFS_Stat stat{};
   if (!PHYSFS_stat(full.c_str(), &stat)) {
     result.status = ReadStatus::Missing;
@@ -165,6 +173,20 @@ ReadResult FileSystem::Read(std::string_view path) const {
   if (user.status != ReadStatus::Missing) return user;
   ReadResult packaged = ReadFrom(kPackagedMount, FileOrigin::Packaged, p);
   if (packaged.status == ReadStatus::Missing) packaged.error = "in neither the per-user nor the packaged data";
+  return packaged;
+}
+
+ReadResult FileSystem::ReadPackaged(std::string_view path) const {
+  const std::string why = WhyPathIsRefused(path);
+  if (!why.empty()) {
+    ReadResult refused;
+    refused.status = ReadStatus::Refused;
+    refused.error = why;
+    Log::Errorf("refused to read \"{}\": {}", path, why);
+    return refused;
+  }
+  ReadResult packaged = ReadFrom(kPackagedMount, FileOrigin::Packaged, std::string(path));
+  if (packaged.status == ReadStatus::Missing) packaged.error = "not in the packaged data";
   return packaged;
 }
 

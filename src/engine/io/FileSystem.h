@@ -39,6 +39,8 @@ struct WriteResult {
 struct FileSystemRoots {
   std::filesystem::path packaged;  // the assets folder, or a zip archive of it; read-only
   std::filesystem::path user;      // the per-user data folder; created when missing
+  // Further read-only folders or archives (data made at build time), searched after `packaged`.
+  std::vector<std::filesystem::path> morePackaged{};
 };
 
 // The game's one view of its files: a packaged root and a per-user root over PhysFS. Every path is
@@ -56,6 +58,8 @@ class FileSystem {
   const FileSystemRoots& Roots() const { return roots_; }
 
   ReadResult Read(std::string_view path) const;
+  // The packaged copy only, ignoring any per-user file of that path (data no player replaces).
+  ReadResult ReadPackaged(std::string_view path) const;
   FileOrigin Locate(std::string_view path) const;
   bool Exists(std::string_view path) const { return Locate(path) != FileOrigin::None; }
   // Names of the entries of a folder, both roots merged, sorted, without duplicates.

@@ -1,0 +1,86 @@
+#include "engine/audio/ClipArchive.h"
+
+#include <physfs.h>
+
+#include <atomic>
+
+#include "engine/io/SafePath.h"
+
+namespace engine {
+namespace {
+
+std::atomic<unsigned> g_nextArchive{1};
+
+std::string PhysfsError() { return PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()); }
+
+}  // namespace
+
+std::shared_ptr<ClipArchive> ClipArchive::Open(std::string label, std::string bytes, std::string* error) {
+  auto fail = [&](std::string why) -> std::shared_ptr<ClipArchive> {
+    if (error) *error = std::move(why);
+    return nullptr;
+  };
+  if (!PHYSFS_isInit()) return fail("no file system is mounted");
+  if (bytes.empty()) return fail("the archive is empty");
+  std::shared_ptr<ClipArchive> archive(new ClipArchive(std::move(label), std::move(bytes)));
+  const unsigned n = g_nextArchive++;
+  archive->mountName_ = "clip-archive-" + std::to_string(n) + ".zip";
+  archive->mountPoint_ = "/clip-archives/" + std::to_string(n);
+  if (!PHYSFS_mountMemory(archive->bytes_.data(), archive->bytes_.size(), nullptr, archive->mountName_.c_str(),
+                          archive->mountPoint_.c_str(), 1)) {
+    archive->mountName_.clear();
+    return fail("not a clip archive: " + PhysfsError());
+  }
+  return archive;
+}
+
+ClipArchive::~ClipArchive() {
+  // After the file system went away PhysFS has already let go of every mount.
+  if (!mountName_.empty() && PHYSFS_isInit()) PHYSFS_unmount(mountName_.c_str());
+}
+
+std::vector<std::string> ClipArchive::Names() const {
+  std::vector<std::string> names;
+  if (!PHYSFS_isInit()) return names;
+  char** list = PHYSFS_enumerateFiles(mountPoint_.c_str());
+  if (!list) return names;
+  for (char** item = list; *item; ++item) {
+    PHYSFS_Stat stat{};
+    if (PHYSFS_stat((mountPoint_ + "/" + *item).c_str(), &stat) && stat.filetype == PHYSFS_FILETYPE_REGULAR)
+      names.emplace_back(*item);
+  }
+  PHYSFS_freeList(list);
+  return names;
+}
+
+bool ClipArchive::Contains(const std::string& name) const {
+  if (!IsSafeRelativePath(name) || name.find('/') != std::string::npos || !PHYSFS_isInit()) return false;
+  PHYSFS_Stat stat{};
+  return PHYSFS_stat((mountPoint_ + "/" + name).c_str(), &stat) && stat.filetype == PHYSFS_FILETYPE_REGULAR;
+}
+
+std::optional<std::string> ClipArchive::Read(const std::string& name, std::string* error) const {
+  auto fail = [&](std::string why) -> std::optional<std::string> {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
+  // A clip name is one entry name: nothing that could climb out or into a folder.
+  if (!IsSafeRelativePath(name) || name.find('/') != std::string::npos) return fail("not a clip name");
+  if (!Contains(name)) return fail("no clip of that name in " + label_);
+  PHYSFS_File* file = PHYSFS_openRead((mountPoint_ + "/" + name).c_str());
+  if (!file) return fail(PhysfsError());
+  const PHYSFS_sint64 length = PHYSFS_fileLength(file);
+  std::string bytes;
+  if (length > 0) {
+    bytes.resize(static_cast<std::size_t>(length));
+    if (PHYSFS_readBytes(file, bytes.data(), static_cast<PHYSFS_uint64>(length)) != length) {
+      std::string why = PhysfsError();
+      PHYSFS_close(file);
+      return fail(why);
+    }
+  }
+  PHYSFS_close(file);
+  return bytes;
+}
+
+}  // namespace engine

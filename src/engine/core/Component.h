@@ -23,6 +23,8 @@ class Component : public Trackable {
   ~Component() override = default;
 
   Node& GetNode() const { return *node_; }
+  // False for a component made outside any scene (tests drive such objects by hand).
+  bool HasNode() const { return node_ != nullptr; }
   World& GetWorld() const;
   bool IsDestroyed() const { return destroyed_; }
   const ClassInfo* Class() const { return class_; }

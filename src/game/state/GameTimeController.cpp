@@ -5,15 +5,28 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "game/state/BaseData.h"
 
 engine::Handle<GameTimeController> GameTimeController::_instance;
 
-bool GameTimeController::Awake() {
+void GameTimeController::RegisterType() {
+  engine::TypeRegistry::Instance().Register<GameTimeController, engine::Behaviour>("GameTimeController", -1000);
+}
+
+bool GameTimeController::RegisterInstance() {
   if (_instance.Valid() && _instance.Get() != this) return false;
   _instance = this;
   return true;
 }
+
+void GameTimeController::Awake() {
+  if (HasNode()) GetWorld().KeepOnSceneLoad(&GetNode());
+  if (!RegisterInstance() && HasNode()) GetWorld().Destroy(&GetNode());
+}
+
+void GameTimeController::Update() { Step(GetWorld().Time().dt); }
 
 void GameTimeController::Start() {
   if (!GameActionList) GameActionList.emplace();

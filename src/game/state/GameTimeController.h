@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
 // The game clock. Counts game time in ticks (1/100 of a game second at speed 1), runs faster at speed
 // 2 and 3 and stands still while the game is paused. Every cooldown and timer of the rules compares
 // against NowTime. It also runs a small list of timed actions on game time.
-class GameTimeController : public engine::Trackable {
+//
+// It is a scene object placed in the scenes (never created by code): it survives scene loads, a later
+// copy destroys itself, and it steps before every behaviour that reads the time (update order -1000).
+// Tests may also drive one by hand without a scene: RegisterInstance, Start, Step(dt).
+class GameTimeController : public engine::Behaviour {
  public:
   using GameAction = std::function<void(const std::string&)>;
 
@@ -29,12 +34,19 @@ class GameTimeController : public engine::Trackable {
   // The clock in use; nullptr while none is registered or after it is gone.
   static GameTimeController* Instance() { return _instance.Get(); }
 
-  // Creation: registers this clock unless another live one already is. Returns false for a later
-  // duplicate, whose owner then destroys it; Instance stays the first clock.
-  bool Awake();
+  // Registers this class with the engine's type registry ("GameTimeController").
+  static void RegisterType();
+
+  // Registers this clock unless another live one already is. Returns false for a later duplicate;
+  // Instance stays the first clock.
+  bool RegisterInstance();
+  // Creation in a scene: kept across scene loads; a later duplicate destroys its own object.
+  void Awake() override;
   // Before the first frame. Actions scheduled earlier (monsters are built before the clock's first
   // frame) are kept: the list is created only when absent.
-  void Start();
+  void Start() override;
+  // Each engine frame: Step with the frame's dt.
+  void Update() override;
   // One frame of dt engine seconds: advances game time unless paused and fires the due actions.
   void Step(float dt);
 

@@ -14,7 +14,7 @@ class ClockTest : public StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    ASSERT_TRUE(clock.Awake());
+    ASSERT_TRUE(clock.RegisterInstance());
     clock.Start();
   }
   // Frame times that are exact binary fractions, so expected tick counts are exact.
@@ -189,21 +189,21 @@ TEST_F(ClockTest, LaterDuplicateLeavesInstanceUnchanged) {
   EXPECT_EQ(GameTimeController::Instance(), &clock);
   {
     GameTimeController duplicate;
-    EXPECT_FALSE(duplicate.Awake());
+    EXPECT_FALSE(duplicate.RegisterInstance());
     EXPECT_EQ(GameTimeController::Instance(), &clock);
   }
   EXPECT_EQ(GameTimeController::Instance(), &clock);
-  EXPECT_TRUE(clock.Awake()) << "registering the same clock again is harmless";
+  EXPECT_TRUE(clock.RegisterInstance()) << "registering the same clock again is harmless";
 }
 
 TEST(ClockInstance, GoneClockLeavesNoInstanceAndANewOneMayRegister) {
   {
     GameTimeController first;
-    ASSERT_TRUE(first.Awake());
+    ASSERT_TRUE(first.RegisterInstance());
   }
   EXPECT_EQ(GameTimeController::Instance(), nullptr);
   GameTimeController second;
-  EXPECT_TRUE(second.Awake());
+  EXPECT_TRUE(second.RegisterInstance());
   EXPECT_EQ(GameTimeController::Instance(), &second);
 }
 

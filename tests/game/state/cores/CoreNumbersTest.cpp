@@ -76,7 +76,7 @@ TEST_F(CoreNumbers, AGainedCopyHasItsOwnListsLevelOneAndLogsItsKind) {
 
 TEST_F(CoreNumbers, ASeatedGainStampsTheGameTimeAndAnUnseatedOneDoesNot) {
   GameTimeController clock;
-  ASSERT_TRUE(clock.Awake());
+  ASSERT_TRUE(clock.RegisterInstance());
   clock.NowTime = 1234;
   auto row = AddRow(RowSpec(C::DodgeUP1).Nums({5}));
   auto seated = BaseData::GetNewCoreInst(*row, 2);

@@ -31,7 +31,7 @@ class MonsterTest : public StateTest {
 
   void SetUp() override {
     StateTest::SetUp();
-    ASSERT_TRUE(clock.Awake());
+    ASSERT_TRUE(clock.RegisterInstance());
     StageMonster::ClearHooks();
   }
   void TearDown() override {

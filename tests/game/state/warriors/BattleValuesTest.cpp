@@ -155,7 +155,7 @@ TEST_F(BattleValuesTest, BigHitResistancesAndEquipmentCrits) {
 
 TEST_F(BattleValuesTest, ReadyingSetsDefencePoemAndSkillTimers) {
   GameTimeController clock;
-  ASSERT_TRUE(clock.Awake());
+  ASSERT_TRUE(clock.RegisterInstance());
   clock.Start();
   clock.Step(2.5f);
   CardRef card = MakeCard("NE0001-N", {WarriorSkillEnum::ThornsDamage, WarriorSkillEnum::LifeSteal});

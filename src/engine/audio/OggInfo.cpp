@@ -38,9 +38,9 @@ std::optional<OggVorbisInfo> ReadOggVorbisInfo(std::string_view bytes, std::stri
   info.sampleRate = static_cast<int>(ReadLittle(bytes, packet + 12, 4));
   if (info.channels == 0 || info.sampleRate <= 0) return Fail(error, "the Vorbis header has no channels or rate");
 
-  // The last page's granule position is the number of samples of the whole stream.
-  const std::size_t searchFrom = bytes.size() >= kPageHeader ? bytes.size() - kPageHeader : 0;
-  for (std::size_t at = searchFrom + 1; at-- > 0;) {
+  // The last page's granule position is the number of samples of the whole stream. The first page
+  // holds headers only: a stream that ends there was cut short.
+  for (std::size_t at = bytes.size() - kPageHeader; at > 0; --at) {
     if (!IsPageAt(bytes, at)) continue;
     const std::uint64_t granule = ReadLittle(bytes, at + 6, 8);
     if (granule == ~std::uint64_t{0}) continue;  // a page on which no packet ends

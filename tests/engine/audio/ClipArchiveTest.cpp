@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "AudioFixture.h"
+#include "engine/audio/AudioLoads.h"
+#include "engine/audio/ClipArchive.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/core/World.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/TempDir.h"
+
+namespace engine {
+namespace {
+
+class ClipArchiveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    packaged.Put("AssetBundles/music", audiotest::Zip({{"start", audiotest::FakeOgg(30)},
+                                                       {"bgm1V2", audiotest::FakeOgg(32)},
+                                                       {"notes", "plain text"}}));
+  }
+  void Mount() {
+    fs = FileSystem::Mount({packaged.path(), user.path(), {generated.path()}});
+    ASSERT_TRUE(fs);
+  }
+  TempDir packaged, user, generated;
+  std::unique_ptr<FileSystem> fs;
+};
+
+TEST_F(ClipArchiveTest, ListsAndReadsEntriesAndRefusesNamesOutsideIt) {
+  Mount();
+  std::string error;
+  auto archive = ClipArchive::Open("music", fs->ReadPackaged("AssetBundles/music").bytes, &error);
+  ASSERT_TRUE(archive) << error;
+  auto names = archive->Names();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"bgm1V2", "notes", "start"}));
+  EXPECT_EQ(archive->Read("notes", &error), "plain text");
+  EXPECT_EQ(archive->Read("start", &error), audiotest::FakeOgg(30));
+  for (const std::string bad : {"missing", "../AssetBundles/music", "/start", "a/start", ""}) {
+    error.clear();
+    EXPECT_FALSE(archive->Read(bad, &error)) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
+
+  // Two archives with an entry of the same name each keep their own.
+  auto other = ClipArchive::Open("other", audiotest::Zip({{"start", "other start"}}), &error);
+  ASSERT_TRUE(other) << error;
+  EXPECT_EQ(other->Read("start", &error), "other start");
+  EXPECT_EQ(archive->Read("start", &error), audiotest::FakeOgg(30));
+  other.reset();
+  EXPECT_EQ(archive->Read("start", &error), audiotest::FakeOgg(30));
+
+  EXPECT_FALSE(ClipArchive::Open("junk", "not a zip at all", &error));
+  EXPECT_NE(error.find("not a clip archive"), std::string::npos);
+}
+
+TEST_F(ClipArchiveTest, LoadsFinishInTheFrameStepNotInTheCall) {
+  Mount();
+  NullAudioDevice device;
+  World world;
+  auto& audio = world.GetSystem<AudioSystem>();
+  auto archiveLoad = audio.LoadArchive("AssetBundles/music");
+  EXPECT_FALSE(archiveLoad->done);
+  world.Step(0.016f);
+  ASSERT_TRUE(archiveLoad->done);
+  ASSERT_TRUE(archiveLoad->result) << archiveLoad->error;
+
+  auto clip = audio.LoadClip(archiveLoad->result, "bgm1V2");
+  auto text = audio.LoadClip(archiveLoad->result, "notes");
+  auto missing = audio.LoadClip(archiveLoad->result, "endattack");
+  EXPECT_EQ(audio.PendingLoads(), 3);
+  EXPECT_FALSE(clip->done);
+  world.Step(0.016f);
+  ASSERT_TRUE(clip->done && text->done && missing->done);
+  ASSERT_TRUE(clip->result);
+  EXPECT_EQ(clip->result->Name(), "bgm1V2");
+  EXPECT_DOUBLE_EQ(clip->result->Seconds(), 32.0);
+  EXPECT_FALSE(text->result);
+  EXPECT_NE(text->error.find("\"notes\""), std::string::npos) << text->error;
+  EXPECT_NE(text->error.find("not an audio clip"), std::string::npos) << text->error;
+  EXPECT_FALSE(missing->result);
+  EXPECT_EQ(audio.PendingLoads(), 0);
+}
+
+TEST_F(ClipArchiveTest, ArchivesComeFromPackagedDataOnlyIncludingGeneratedFolders) {
+  // A per-user file of the same path does not replace the packaged archive.
+  user.Put("AssetBundles/music", "a player's file");
+  generated.Put("AssetBundles/sfx", audiotest::Zip({{"getrole", audiotest::FakeOgg(1)}}));
+  Mount();
+  World world;
+  auto& audio = world.GetSystem<AudioSystem>();
+  auto music = audio.LoadArchive("AssetBundles/music");
+  auto sfx = audio.LoadArchive("AssetBundles/sfx");
+  auto absent = audio.LoadArchive("AssetBundles/voices");
+  world.Step(0.016f);
+  ASSERT_TRUE(music->result) << music->error;
+  EXPECT_TRUE(music->result->Contains("start"));
+  ASSERT_TRUE(sfx->result) << sfx->error;
+  EXPECT_TRUE(sfx->result->Contains("getrole"));
+  EXPECT_NE(sfx->result->Label().find(generated.path().string()), std::string::npos);
+  EXPECT_FALSE(absent->result);
+  EXPECT_NE(absent->error.find("AssetBundles/voices"), std::string::npos) << absent->error;
+  EXPECT_NE(absent->error.find("missing"), std::string::npos) << absent->error;
+}
+
+}  // namespace
+}  // namespace engine

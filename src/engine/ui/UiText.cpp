@@ -1,0 +1,129 @@
+#include "engine/ui/UiText.h"
+
+#include <utf8.h>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/RichText.h"
+#include "engine/render/TextRenderer.h"
+
+namespace engine {
+
+void ReadTextAlignment(const nlohmann::json& v, HAlign& h, VAlign& valign) {
+  struct Entry {
+    const char* name;
+    VAlign v;
+    HAlign h;
+  };
+  static const Entry entries[] = {
+      {"UpperLeft", VAlign::Top, HAlign::Left},       {"UpperCenter", VAlign::Top, HAlign::Center},
+      {"UpperRight", VAlign::Top, HAlign::Right},     {"MiddleLeft", VAlign::Middle, HAlign::Left},
+      {"MiddleCenter", VAlign::Middle, HAlign::Center}, {"MiddleRight", VAlign::Middle, HAlign::Right},
+      {"LowerLeft", VAlign::Bottom, HAlign::Left},    {"LowerCenter", VAlign::Bottom, HAlign::Center},
+      {"LowerRight", VAlign::Bottom, HAlign::Right},
+  };
+  if (v.is_string())
+    for (const Entry& e : entries)
+      if (v.get<std::string>() == e.name) {
+        h = e.h;
+        valign = e.v;
+        return;
+      }
+  throw SceneError(fmt::format("expects an alignment such as UpperLeft, MiddleCenter or LowerRight, got {}", v.dump()));
+}
+
+const PropTable<UiText>& UiText::Props() {
+  static const PropTable<UiText> table = [] {
+    PropTable<UiText> t{
+        Key<UiText>("text", &UiText::text),
+        Key<UiText>("font", &UiText::font),
+        Key<UiText>("fontSize", &UiText::fontSize),
+        Key<UiText>("wrap", &UiText::wrap),
+        Key<UiText>("lineSpacing", &UiText::lineSpacing),
+        {"alignment", [](UiText& t, const nlohmann::json& v, LoadContext&) { ReadTextAlignment(v, t.hAlign, t.vAlign); }},
+    };
+    AppendProps(t, Graphic::Props());
+    return t;
+  }();
+  return table;
+}
+
+void UiText::ReadProperties(const nlohmann::json& object, LoadContext& context) {
+  ReadPropTable(*this, Props(), object, context);
+  if (fontSize <= 0) throw SceneError(fmt::format("key 'fontSize': expects a positive size, got {}", fontSize));
+}
+
+std::string UiText::PlainText() const {
+  const std::u32string plain = StripRichText(text);
+  std::string out;
+  utf8::utf32to8(plain.begin(), plain.end(), std::back_inserter(out));
+  return out;
+}
+
+std::vector<ColorRun> UiText::ColorRuns() const {
+  const Rgba8 base = ToRgba8(color);
+  std::vector<ColorRun> runs;
+  for (const StyledChar& c : ParseRichText(text, {base.r, base.g, base.b, 255}, fontSize)) {
+    if (c.codePoint == U'\n') continue;
+    Rgba8 col = c.color;
+    col.a = static_cast<std::uint8_t>(col.a * base.a / 255);
+    if (runs.empty() || !(runs.back().color == col)) runs.push_back({"", col});
+    utf8::append(static_cast<char32_t>(c.codePoint), std::back_inserter(runs.back().text));
+  }
+  return runs;
+}
+
+namespace {
+
+const FontFace* FaceFor(const std::string& font, DrawResources* resources) {
+  if (!resources || !resources->fonts || !resources->glyphs) return nullptr;
+  auto face = resources->fonts->Face(font);
+  return face.get();  // the library keeps the face alive
+}
+
+}  // namespace
+
+Vec2 UiText::PreferredSize(float width, DrawResources* resources) const {
+  TextLayoutOptions options;
+  options.boxWidth = width;
+  options.wrap = wrap && width > 0;
+  options.lineSpacing = lineSpacing;
+  const auto styled = ParseRichText(text, Rgba8::White(), fontSize);
+  TextLayoutResult result;
+  if (const FontFace* face = FaceFor(font, resources)) {
+    GlyphCache::Metrics metrics(*resources->glyphs, *face);
+    result = LayoutText(styled, options, metrics);
+  } else {
+    FallbackMetrics metrics;
+    result = LayoutText(styled, options, metrics);
+  }
+  return {result.contentWidth, result.contentHeight};
+}
+
+void UiText::Draw(const DrawContext& context) {
+  const FontFace* face = FaceFor(font, &context.resources);
+  if (!face || text.empty()) return;
+  TextDraw draw;
+  draw.text = text;
+  draw.face = face;
+  draw.size = fontSize;
+  draw.color = DrawColor(context);
+  draw.layout.boxWidth = context.rect.w;
+  draw.layout.boxHeight = context.rect.h;
+  draw.layout.wrap = wrap;
+  draw.layout.hAlign = hAlign;
+  draw.layout.vAlign = vAlign;
+  draw.layout.lineSpacing = lineSpacing;
+  draw.origin = {context.rect.x, context.rect.y};
+  draw.space = context.space;
+  draw.sort = context.sort;
+  // Texts under a mask are drawn whole or not at all.
+  if (context.clip) {
+    const RectF& c = *context.clip;
+    const RectF& r = context.rect;
+    if (r.x + r.w <= c.x || r.x >= c.x + c.w || r.y + r.h <= c.y || r.y >= c.y + c.h) return;
+  }
+  DrawText(context.R(), *context.resources.glyphs, draw);
+}
+
+}  // namespace engine

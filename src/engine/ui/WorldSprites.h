@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Drawable.h"
+#include "engine/ui/UiProps.h"
+
+namespace engine {
+
+// A sprite on the stage, centred on its node, in world units (pixels / pixelsPerUnit, times the
+// node's scale). Without a texture it draws a plain rectangle of `size`.
+class SpriteRenderer : public Component, public Tintable, public Drawable {
+ public:
+  std::string sprite;
+  Color color;
+  bool flipX = false, flipY = false;
+  int sortingOrder = 0;
+  float pixelsPerUnit = 100;
+  Vec2 size{1, 1};  // world units when there is no texture
+
+  Color GetColor() const override { return color; }
+  void SetColor(Color c) override { color = c; }
+  int SortingOrder() const override { return sortingOrder; }
+  // World rectangle (x, y the bottom-left corner).
+  RectF WorldBounds(const DrawResources* resources) const;
+
+  void Draw(const DrawContext& context) override;
+  void ReadProperties(const nlohmann::json& object, LoadContext& context) override;
+};
+
+// A rich text on the stage, centred on its node; `pixelsPerUnit` text pixels make one world unit.
+class WorldText : public Component, public Tintable, public Drawable {
+ public:
+  std::string text;
+  std::string font = "font/cn/huiwenmingchao SDF";
+  int fontSize = 32;
+  Color color;
+  int sortingOrder = 0;
+  float pixelsPerUnit = 100;
+  float width = 0;  // text pixels; 0 keeps each paragraph on one line
+  HAlign hAlign = HAlign::Center;
+
+  void SetText(std::string t) { text = std::move(t); }
+  Color GetColor() const override { return color; }
+  void SetColor(Color c) override { color = c; }
+  int SortingOrder() const override { return sortingOrder; }
+
+  void Draw(const DrawContext& context) override;
+  void ReadProperties(const nlohmann::json& object, LoadContext& context) override;
+};
+
+// Makes a stage object take the pointer: a world rectangle centred on the node (plus offset); with
+// no size of its own it takes the bounds of the node's sprite.
+class PointerArea : public Component {
+ public:
+  Vec2 size{0, 0};
+  Vec2 offset{0, 0};
+  int order = 0;  // higher is on top; the sprite's sorting order when it has a sprite
+
+  bool Contains(Vec2 world, const DrawResources* resources = nullptr) const;
+  int Order() const;
+  RectF WorldRect(const DrawResources* resources = nullptr) const;
+  void ReadProperties(const nlohmann::json& object, LoadContext& context) override;
+};
+
+}  // namespace engine

@@ -1,87 +1,94 @@
 // links: game_data
-// The battle start's data load: settings, save and a warrior table of 200 rows with its English
-// overlay, read from disk and prepared row by row, as every battle start does.
+// InItData on the shipped data in English (base tables and their overlays), against reading and
+// parsing the same files as plain JSON. Targets: at most 15 ms, and at most twice the plain parse.
+
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
 #include "game/data/GameUtilTools.h"
 #include "game/state/BaseData.h"
-#include "game/state/records/WarrBaseInfo.h"
+#include "game/state/JsonRecord.h"
+#include "game/state/records/GameDataSet.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+// The build passes this file by its full path; the assets lie beside the bench folder.
+const std::filesystem::path kAssets = std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
 
-std::string WarriorTable(int rows, bool overlay) {
-  std::string text = "[";
-  for (int i = 0; i < rows; ++i) {
-    if (i) text += ",";
-    const std::string id = "W" + std::to_string(i);
-    if (overlay) {
-      text += R"({"uniqueID":")" + id + R"(","WarrName":"Warrior )" + id + R"(","BattleTalkList":["Have at you"]})";
-    } else {
-      text += R"({"uniqueID":")" + id + R"(","SkinModelID":"m","WarrName":"武生","WarrDes":"千年修行",)"
-              R"("OpearNameString":"baishezhuan","RoleTypeString":"helper","BaseHP":400,"BaseAttack":10,)"
-              R"("AttackSpeed":100,"InPlayTalkList":["来也","再来"],"OutPlayTalkList":["去也"],)"
-              R"("BattleTalkList":["看剑","接招"],"WarrSkillTypeListString":["ThornsDamage","LifeSteal"],)"
-              R"("CanRandOpearNameString":[]})";
-    }
+// The files InItData reads with the English overlays.
+std::vector<std::filesystem::path> DataFiles() {
+  const std::filesystem::path json = kAssets / "JSON";
+  std::vector<std::filesystem::path> files{json / "languageText.json", json / "base/groudlevel.json",
+                                           json / "base/basedata.json", json / "cn/song.json"};
+  for (const char* table : {"RoundMonster3.json", "baike.json", "effectSkill.json", "corePart.json", "gamebuff.json",
+                            "operalist.json", "NeItem.json", "ChorusBlockingItem.json", "GameCapable.json",
+                            "MonsterAbility.json", "warr2.json"}) {
+    files.push_back(json / "cn" / table);
+    files.push_back(json / "en" / table);
   }
-  return text + "]";
+  return files;
 }
 
-void Write(const fs::path& file, const std::string& text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
-}
+struct MountedShippedData {
+  std::filesystem::path user;
+  std::unique_ptr<engine::FileSystem> fs;
 
-struct MountedData {
-  fs::path root;
-  std::unique_ptr<engine::FileSystem> files;
-
-  MountedData() {
-    std::string pattern = (fs::temp_directory_path() / "opera-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    root = pattern;
-    Write(root / "packaged/JSON/cn/warr2.json", WarriorTable(200, false));
-    Write(root / "packaged/JSON/en/warr2.json", WarriorTable(200, true));
-    Write(root / "user/JSON/gamedata.txt", R"({"GameUniqueID":"bench001","Languages":"en"})");
-    Write(root / "user/JSON/save/savedata.txt",
-          R"({"GameUniqueID":"bench001","GameGold":"57","SaveVersion":4,"BuyTeaItemList":{"UPCoreHP":2}})");
-    files = engine::FileSystem::Mount({root / "packaged", root / "user"});
-    if (!files) std::abort();
+  MountedShippedData() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "opera-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data())) user = pattern;
+    fs = engine::FileSystem::Mount({kAssets, user});
+    GameDataSet settings;
+    settings.Languages = "en";
+    std::filesystem::create_directories(user / "JSON");
+    std::ofstream(user / "JSON" / "gamedata.txt") << WriteRecord(settings).dump();
   }
-  ~MountedData() {
-    files.reset();
+  ~MountedShippedData() {
+    fs.reset();
     std::error_code ec;
-    fs::remove_all(root, ec);
+    std::filesystem::remove_all(user, ec);
   }
 };
 
-void BM_SettingsSaveAndWarriorTable(benchmark::State& state) {
-  MountedData data;
-  for (auto _ : state) {
-    _GameUtilTools::LoadGameDateOne();
-    _GameUtilTools::LoadGameSaveDateOne();
-    _GameUtilTools::Load_Warr();
-    benchmark::DoNotOptimize(BaseData::WarrModelBaseDic.Count());
+void BM_InItDataEnglish(benchmark::State& state) {
+  engine::Log::InitForTests();
+  MountedShippedData data;
+  if (!data.fs) {
+    state.SkipWithError("cannot mount the shipped data");
+    return;
   }
-  if (BaseData::WarrModelBaseDic.at("W7")->WarrName != "Warrior W7") state.SkipWithError("overlay not applied");
+  for (auto _ : state) {
+    BaseData::InItData();
+    benchmark::DoNotOptimize(BaseData::MonerDic.size());
+  }
+  if (!_GameUtilTools::LoadErrors().empty()) state.SkipWithError(_GameUtilTools::LoadErrors().front().c_str());
 }
-BENCHMARK(BM_SettingsSaveAndWarriorTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InItDataEnglish)->Unit(benchmark::kMillisecond);
+
+void BM_PlainJsonParseOfTheSameFiles(benchmark::State& state) {
+  const std::vector<std::filesystem::path> files = DataFiles();
+  for (auto _ : state) {
+    for (const auto& path : files) {
+      std::ifstream in(path, std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      auto json = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+      benchmark::DoNotOptimize(json.size());
+    }
+  }
+}
+BENCHMARK(BM_PlainJsonParseOfTheSameFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  engine::Log::InitForTests();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();

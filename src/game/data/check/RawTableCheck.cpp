@@ -17,6 +17,7 @@ struct EnumColumn {
   bool mustBePresent; // absent counts as a fault (single columns always must be present)
   bool (*isMember)(std::string_view);
   const char* enumName;
+  bool distinct = false;  // a list that may name a member once only
 };
 
 template <class E>
@@ -31,6 +32,10 @@ constexpr EnumColumn Single(const char* key) {
 template <class E>
 constexpr EnumColumn List(const char* key, bool mustBePresent) {
   return {key, true, mustBePresent, &IsMemberName<E>, EnumTable<E>::typeName.data()};
+}
+template <class E>
+constexpr EnumColumn DistinctList(const char* key) {
+  return {key, true, true, &IsMemberName<E>, EnumTable<E>::typeName.data(), true};
 }
 
 struct TableFile {
@@ -69,7 +74,7 @@ const std::vector<TableFile>& TableFiles() {
       {"MonsterAbility.json", {Single<MonsterAbilityEnum>("uniqueID")}, {"AbilityDes", "AbilityName"}},
       {"warr2.json",
        {Single<GameBaseOpearEnum>("OpearNameString"), Single<WarrRoleEnum>("RoleTypeString"),
-        List<WarriorSkillEnum>("WarrSkillTypeListString", true), List<GameBaseOpearEnum>("CanRandOpearNameString", false)},
+        DistinctList<WarriorSkillEnum>("WarrSkillTypeListString"), List<GameBaseOpearEnum>("CanRandOpearNameString", false)},
        {"WarrName", "WarrDes", "InPlayTalkList", "OutPlayTalkList", "BattleTalkList"}},
   };
   return files;
@@ -124,7 +129,12 @@ void CheckEnumColumns(const std::string& file, const std::string& row, const ord
     } else if (!it->is_array()) {
       out.Add(file, row, column.key, "expected a list of member names of " + std::string(column.enumName));
     } else {
-      for (const ordered_json& entry : *it) CheckMemberName(file, row, column, entry, out);
+      std::set<std::string> seen;
+      for (const ordered_json& entry : *it) {
+        CheckMemberName(file, row, column, entry, out);
+        if (column.distinct && entry.is_string() && !seen.insert(entry.get<std::string>()).second)
+          out.Add(file, row, column.key, "\"" + entry.get<std::string>() + "\" is listed twice");
+      }
     }
   }
 }

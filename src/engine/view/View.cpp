@@ -6,7 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneError.h"
 #include "engine/tween/Ease.h"
-#include "engine/view/ViewFade.h"
+#include "engine/ui/Canvas.h"
 #include "engine/view/ViewPack.h"
 
 namespace engine {
@@ -36,7 +36,17 @@ bool View::IsVisible() const {
   return s == ViewState::Visible || s == ViewState::Showing;
 }
 
-ViewFadeTarget* View::Fade() const { return GetNode().GetComponent<ViewFadeTarget>(); }
+CanvasGroup& View::Group() {
+  if (CanvasGroup* group = GetNode().GetComponent<CanvasGroup>()) return *group;
+  return *GetNode().AddComponent<CanvasGroup>();
+}
+
+void View::SetTakesInput(bool on) {
+  CanvasGroup& group = Group();
+  group.interactable = on;
+  group.blocksRaycasts = on;
+  group.blocksInput = on;
+}
 
 // The first request takes the state the scene gave the page.
 void View::Begin() {
@@ -59,14 +69,14 @@ void View::Show(bool animated) {
       Settle();
     }
   }
-  if (ViewFadeTarget* fade = Fade()) fade->SetViewBlocksInput(true);
+  SetTakesInput(true);
   // Last: activating may wake the page's own components, which may already fill or even hide it.
   GetNode().SetActive(true);
 }
 
 void View::Hide(bool animated) {
   Begin();
-  if (ViewFadeTarget* fade = Fade()) fade->SetViewBlocksInput(false);
+  SetTakesInput(false);
   if (state_ == ViewState::NotVisible || state_ == ViewState::Visible) restScale_ = GetNode().LocalScale();
   if (state_ == ViewState::NotVisible) {
     Settle();
@@ -111,14 +121,14 @@ void View::Settle() {
     progress_ = 0;
   }
   GetNode().SetLocalScale(restScale_);
-  if (ViewFadeTarget* fade = Fade()) fade->SetViewAlpha(progress_);
+  Group().alpha = progress_;
   if (state_ == ViewState::NotVisible) GetNode().SetActive(false);
 }
 
 void View::Apply() {
   float look = EaseValue(Ease::OutQuad, progress_);
   GetNode().SetLocalScale(restScale_ * (kHiddenScale + (1 - kHiddenScale) * look));
-  if (ViewFadeTarget* fade = Fade()) fade->SetViewAlpha(look);
+  Group().alpha = look;
 }
 
 void View::ReadProperties(const nlohmann::json& object, LoadContext&) {

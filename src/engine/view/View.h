@@ -9,12 +9,15 @@
 
 namespace engine {
 
-class ViewFadeTarget;
+class CanvasGroup;
 
 // A full-screen page, addressed by a category text and a name text (scene keys "category" and
 // "name"). Its node is active from the start of a show and inactive once a hide has finished; a
 // new request takes over from wherever the running one stands, so the last request wins.
 // Animations run on engine time through the world's ViewPack, never on the game clock.
+// It fades the page through the CanvasGroup on its node (adding one when the scene gave none): a
+// page shown or showing takes the pointer over its rectangle, so nothing under it can be clicked; a
+// page hiding or hidden lets everything through.
 class View : public Component {
  public:
   static constexpr float kShowSeconds = 0.25f;
@@ -50,7 +53,8 @@ class View : public Component {
   void Begin();
   void Settle();
   void Apply();
-  ViewFadeTarget* Fade() const;
+  CanvasGroup& Group();
+  void SetTakesInput(bool on);
 
   std::string category_;
   std::string name_;

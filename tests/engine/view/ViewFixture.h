@@ -8,25 +8,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/view/View.h"
-#include "engine/view/ViewFade.h"
+#include "engine/ui/Canvas.h"
 #include "engine/view/ViewPack.h"
 #include "engine/view/ViewTypes.h"
 
 namespace viewtest {
-
-// Stands in for the UI's group alpha: remembers what the view set.
-class RecordingFade : public engine::Component, public engine::ViewFadeTarget {
- public:
-  float ViewAlpha() const override { return alpha; }
-  void SetViewAlpha(float a) override {
-    alpha = a;
-    ++alphaWrites;
-  }
-  void SetViewBlocksInput(bool b) override { blocks = b; }
-  float alpha = 1;
-  bool blocks = true;
-  int alphaWrites = 0;
-};
 
 constexpr float kFrame = 1.0f / 60;
 
@@ -38,18 +24,18 @@ class ViewTest : public ::testing::Test {
   }
   void TearDown() override { world.reset(); }
 
-  // A page node with a view and a fade target; hidden pages start inactive, as in the scenes.
+  // A page node with its group and view; hidden pages start inactive, as in the scenes.
   engine::View* MakeView(const std::string& node, const std::string& category, const std::string& name,
                          bool visible, engine::Node* parent = nullptr) {
     engine::Node* n = world->CreateNode(node, parent);
     n->SetLocalScale({2, 2, 1});
-    n->AddComponent<RecordingFade>();
+    n->AddComponent<engine::CanvasGroup>();
     auto* v = n->AddComponent<engine::View>();
     v->SetAddress(category, name);
     n->SetActive(visible);
     return v;
   }
-  static RecordingFade& FadeOf(engine::View* v) { return *v->GetNode().GetComponent<RecordingFade>(); }
+  static engine::CanvasGroup& GroupOf(engine::View* v) { return *v->GetNode().GetComponent<engine::CanvasGroup>(); }
   engine::ViewPack& Pack() { return engine::ViewPack::Of(*world); }
   // Frames until every animation is done, with a bound so a stuck view fails instead of hanging.
   int RunUntilSettled(int maxFrames = 600) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct Sequence {
   std::string requests;  // S = show, H = hide, in one call sequence
   ViewState end;
 };
+
+void PrintTo(const Sequence& s, std::ostream* os) { *os << s.label; }
 
 class LastRequestWins : public ViewTest, public ::testing::WithParamInterface<Sequence> {};
 
@@ -40,8 +43,8 @@ TEST_P(LastRequestWins, EndsWhereTheLastRequestPointsAndNeverFlickers) {
   EXPECT_EQ(Pack().RunningCount(), 0);
   EXPECT_EQ(v->State(), s.end) << engine::ViewStateName(v->State());
   EXPECT_EQ(v->GetNode().ActiveSelf(), endsShown);
-  EXPECT_FLOAT_EQ(FadeOf(v).alpha, endsShown ? 1.0f : 0.0f);
-  EXPECT_EQ(FadeOf(v).blocks, s.requests.back() == 'S');
+  EXPECT_FLOAT_EQ(GroupOf(v).alpha, endsShown ? 1.0f : 0.0f);
+  EXPECT_EQ(GroupOf(v).blocksInput, s.requests.back() == 'S');
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,13 +66,13 @@ TEST_F(ViewTest, HideHalfWayThroughAShowTurnsBackFromWhereItIs) {
   for (int i = 0; i < showFrames; ++i) world->Step(kFrame);
   ASSERT_EQ(v->State(), ViewState::Showing);
   const float progress = v->Progress();
-  const float alpha = FadeOf(v).alpha;
+  const float alpha = GroupOf(v).alpha;
   ASSERT_GT(alpha, 0);
 
   Pack().Hide("GamePlay", "GetNew3WarrView");
   EXPECT_EQ(v->State(), ViewState::Hiding);
   EXPECT_FLOAT_EQ(v->Progress(), progress);
-  EXPECT_FLOAT_EQ(FadeOf(v).alpha, alpha);
+  EXPECT_FLOAT_EQ(GroupOf(v).alpha, alpha);
 
   int back = RunUntilSettled();
   EXPECT_EQ(v->State(), ViewState::NotVisible);

@@ -12,15 +12,15 @@ using engine::ViewState;
 
 TEST_F(ViewTest, AnimatedShowActivatesAtOnceFadesAndScalesInAndEndsVisible) {
   engine::View* v = MakeView("Win", "GamePlay", "WinLoseBox", false);
-  RecordingFade& fade = FadeOf(v);
-  fade.blocks = false;
+  engine::CanvasGroup& fade = GroupOf(v);
+  fade.blocksInput = false;
   ASSERT_EQ(v->State(), ViewState::NotVisible);
 
   Pack().Show("GamePlay", "WinLoseBox");
   EXPECT_TRUE(v->GetNode().ActiveSelf()) << "callers fill the page right after showing it";
   EXPECT_EQ(v->State(), ViewState::Showing);
   EXPECT_FLOAT_EQ(fade.alpha, 0);
-  EXPECT_TRUE(fade.blocks);
+  EXPECT_TRUE(fade.blocksInput);
   EXPECT_FLOAT_EQ(v->GetNode().LocalScale().x, 2 * engine::View::kHiddenScale);
 
   world->Step(engine::View::kShowSeconds / 2);
@@ -40,12 +40,12 @@ TEST_F(ViewTest, AnimatedShowActivatesAtOnceFadesAndScalesInAndEndsVisible) {
 
 TEST_F(ViewTest, AnimatedHideKeepsTheNodeActiveUntilItFinishes) {
   engine::View* v = MakeView("Tea", "StartPage", "TeaPage", true);
-  RecordingFade& fade = FadeOf(v);
+  engine::CanvasGroup& fade = GroupOf(v);
   ASSERT_EQ(v->State(), ViewState::Visible);
 
   Pack().Hide("StartPage", "TeaPage");
   EXPECT_EQ(v->State(), ViewState::Hiding);
-  EXPECT_FALSE(fade.blocks) << "a page on its way out lets clicks through";
+  EXPECT_FALSE(fade.blocksInput) << "a page on its way out lets clicks through";
   EXPECT_FALSE(v->IsVisible());
   int frames = 0;
   while (v->State() == ViewState::Hiding && frames < 600) {
@@ -66,13 +66,13 @@ TEST_F(ViewTest, InstantRequestsSettleInTheSameCall) {
   Pack().Show("GamePlay", "GamePlayStoryView", false);
   EXPECT_EQ(v->State(), ViewState::Visible);
   EXPECT_TRUE(v->GetNode().ActiveSelf());
-  EXPECT_FLOAT_EQ(FadeOf(v).alpha, 1);
+  EXPECT_FLOAT_EQ(GroupOf(v).alpha, 1);
   EXPECT_EQ(Pack().RunningCount(), 0);
 
   Pack().Hide("GamePlay", "GamePlayStoryView", false);
   EXPECT_EQ(v->State(), ViewState::NotVisible);
   EXPECT_FALSE(v->GetNode().ActiveSelf());
-  EXPECT_FALSE(FadeOf(v).blocks);
+  EXPECT_FALSE(GroupOf(v).blocksInput);
 
   // An instant request also ends an animation already running.
   Pack().Show("GamePlay", "GamePlayStoryView");
@@ -82,18 +82,20 @@ TEST_F(ViewTest, InstantRequestsSettleInTheSameCall) {
   EXPECT_EQ(v->GetNode().LocalScale(), (engine::Vec3{2, 2, 1}));
 }
 
-TEST_F(ViewTest, ViewWithoutFadeTargetStillScalesAndSwitchesItsNode) {
+TEST_F(ViewTest, ViewWithoutAGroupGetsOneOnItsFirstRequest) {
   engine::Node* n = world->CreateNode("Bare");
   n->SetActive(false);
   auto* v = n->AddComponent<engine::View>();
   v->SetAddress("GamePlay", "GuideView");
   Pack().Show("GamePlay", "GuideView");
-  EXPECT_TRUE(n->ActiveSelf());
+  ASSERT_EQ(n->GetComponents<engine::CanvasGroup>().size(), 1u);
+  EXPECT_FLOAT_EQ(GroupOf(v).alpha, 0);
   ASSERT_GT(RunUntilSettled(), 0);
-  EXPECT_EQ(v->State(), ViewState::Visible);
+  EXPECT_FLOAT_EQ(GroupOf(v).alpha, 1);
   Pack().Hide("GamePlay", "GuideView");
   ASSERT_GT(RunUntilSettled(), 0);
   EXPECT_FALSE(n->ActiveSelf());
+  EXPECT_EQ(n->GetComponents<engine::CanvasGroup>().size(), 1u);
 }
 
 // Engine time, not the game's: nothing but frames drives it, and killing every tween (done when a

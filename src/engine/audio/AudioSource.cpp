@@ -9,6 +9,8 @@ namespace engine {
 
 AudioSource::~AudioSource() { Release(); }
 
+void AudioSource::Awake() { Device(); }
+
 void AudioSource::OnDestroy() { Release(); }
 
 void AudioSource::Release() {

@@ -25,6 +25,8 @@ class AudioSource : public Component {
   float Pitch() const { return pitch_; }
   void SetPitch(float pitch);
 
+  // Opens its voice on the current device at once, so voices are numbered in creation order.
+  void Awake() override;
   void OnDestroy() override;
 
  private:

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/state/BaseData.h"
+#include "game/state/ExactNumbers.h"
 #include "game/state/records/GameCoreEffectBaseItem.h"
 
 std::string GameCoreEffectInst::EffDes() const { return GameCoreEffectBaseItem::FillCoreDes(CoreDes, EffectNum); }
@@ -15,15 +16,15 @@ std::string GameCoreEffectInst::UPEffDes() const {
 std::vector<int> GameCoreEffectInst::NextLevelNumbers() const {
   std::vector<int> next = EffectNum;
   for (std::size_t i = 0; i < next.size() && i < EffectUpNum.size(); ++i)
-    next[i] = BaseData::WarrClampToInt(static_cast<std::int64_t>(next[i]) + EffectUpNum[i]);
+    next[i] = exact::Sum(next[i], EffectUpNum[i]);
   return next;
 }
 
 void GameCoreEffectInst::UpCoreLevel() {
-  Level = BaseData::WarrClampToInt(static_cast<std::int64_t>(Level) + 1);
+  Level = exact::Sum(Level, 1);
   EffectNum = NextLevelNumbers();
 }
 
 void GameCoreEffectInst::RemoveCore() {
-  BaseData::GameEneryNowNum = BaseData::WarrClampToInt(static_cast<std::int64_t>(BaseData::GameEneryNowNum) + Level);
+  BaseData::GameEneryNowNum = exact::Sum(BaseData::GameEneryNowNum, Level);
 }

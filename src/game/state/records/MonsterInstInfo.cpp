@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "game/state/BaseData.h"
+#include "game/state/ExactNumbers.h"
 #include "game/state/records/MonsterAbilityItem.h"
 #include "game/state/records/MonsterBaseInfo.h"
 #include "game/state/rules/GameUtilRules.h"
@@ -14,23 +15,7 @@ namespace {
 
 using A = MonsterAbilityEnum;
 
-// Item i of an owned core's numbers; nothing when the core is not owned or has no such number.
-bool CoreNumber(CoreEffectEnum core, std::size_t i, int& out) {
-  if (!BaseData::CheckCoreEffectActive(core)) return false;
-  std::vector<int> n = BaseData::GetCoreEffectNum(core);
-  if (i >= n.size()) return false;
-  out = n[i];
-  return true;
-}
-
-int CoreNumberOrZero(CoreEffectEnum core, std::size_t i) {
-  int v = 0;
-  return CoreNumber(core, i, v) ? v : 0;
-}
-
-int ClampToInt(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-}
+using exact::ClampToInt;
 
 }  // namespace
 
@@ -88,8 +73,7 @@ int MonsterInstInfo::TotalMonAttack() const {
     b += std::int64_t{BaseData::GetMonsterAbilityTerm(A::ExtrasOutUPAttack)} * BaseData::ChorusBackNum;
   b += BaseData::GetMonsterAbilityTerm(A::UPMonAttack2);
   b += BaseData::GetMonsterAbilityTerm(A::UPMonAttack3);
-  // (1 + b %) x a, exact before truncating.
-  return ClampToInt(a * (100 + b) / 100);
+  return exact::ApplyPercent(a, b);
 }
 
 int MonsterInstInfo::CalMonBigAttack() const {
@@ -99,16 +83,14 @@ int MonsterInstInfo::CalMonBigAttack() const {
 
 int MonsterInstInfo::MonNowAttackTime() const {
   std::int64_t p = 0;
-  p -= CoreNumberOrZero(CoreEffectEnum::SlowMonAttackTime, 0);
-  if (BaseData::IsStartUp) p -= CoreNumberOrZero(CoreEffectEnum::StartUPSlowMonster, 0);
-  p += CoreNumberOrZero(CoreEffectEnum::FastMonAttackTime, 0);
-  int heartPercent = 0;
-  int heartSlow = 0;
-  if (CoreNumber(CoreEffectEnum::CoreMin30SlowMonster, 0, heartPercent) &&
-      CoreNumber(CoreEffectEnum::CoreMin30SlowMonster, 1, heartSlow)) {
-    // The heart at or below heartPercent % of its maximum.
+  p -= BaseData::WarrCoreTerm(CoreEffectEnum::SlowMonAttackTime);
+  if (BaseData::IsStartUp) p -= BaseData::WarrCoreTerm(CoreEffectEnum::StartUPSlowMonster);
+  p += BaseData::WarrCoreTerm(CoreEffectEnum::FastMonAttackTime);
+  if (BaseData::CheckCoreEffectActive(CoreEffectEnum::CoreMin30SlowMonster)) {
+    const int heartPercent = BaseData::WarrCoreTerm(CoreEffectEnum::CoreMin30SlowMonster, 0);
+    // The heart at or below heartPercent % of its maximum (a missing slow number slows by 0).
     if (std::int64_t{BaseData::MidHeartTotalMaxNum()} * heartPercent >= std::int64_t{BaseData::MidHeartNowNum} * 100)
-      p -= heartSlow;
+      p -= BaseData::WarrCoreTerm(CoreEffectEnum::CoreMin30SlowMonster, 1);
   }
   if (BaseData::CheckMonsterAbilityActive(A::MonsterLowHPUPAttack)) {
     std::vector<int> n = BaseData::GetMonsterAbilityEffectList(A::MonsterLowHPUPAttack);
@@ -154,7 +136,7 @@ int MonsterInstInfo::CalMonCritiNum() const {
 int MonsterInstInfo::CalMonThornsNum() const {
   std::int64_t thorns = 0;
   if (BaseData::CheckMonsterAbilityActive(A::ThornsToWarrDamage))
-    thorns = std::int64_t{BaseData::GetMonsterAbilityTerm(A::ThornsToWarrDamage)} * TotalMonAttack() / 100;
+    thorns = exact::PercentOf(TotalMonAttack(), BaseData::GetMonsterAbilityTerm(A::ThornsToWarrDamage));
   thorns += BaseData::SumMonsterAbilityTerms(
       {A::ThornsToWarrDamagePoint1, A::ThornsToWarrDamagePoint2, A::ThornsToWarrDamagePoint3});
   return ClampToInt(thorns);

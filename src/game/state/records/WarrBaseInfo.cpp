@@ -5,36 +5,23 @@
 #include <stdexcept>
 
 #include "game/state/BaseData.h"
+#include "game/state/ExactNumbers.h"
 #include "game/state/TextFormat.h"
 #include "game/state/records/EffectSkillItem.h"
+#include "game/state/records/TableColumnParse.h"
 #include "game/state/records/GameMonsterBuff.h"
-
-namespace {
-
-template <class E>
-E ParseColumn(const char* column, const std::string& text) {
-  try {
-    return ParseEnum<E>(text);
-  } catch (const EnumParseError& e) {
-    throw std::invalid_argument(std::string("column ") + column + ": " + e.what());
-  }
-}
-
-int Entry(const std::vector<int>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
-
-}  // namespace
 
 void WarrBaseInfo::InitData() {
   BaseSeasonEffectList = {};
-  WarrOpearName = ParseColumn<GameBaseOpearEnum>("OpearNameString", OpearNameString);
-  RoleType = ParseColumn<WarrRoleEnum>("RoleTypeString", RoleTypeString);
+  WarrOpearName = ParseEnumColumn<GameBaseOpearEnum>("OpearNameString", OpearNameString);
+  RoleType = ParseEnumColumn<WarrRoleEnum>("RoleTypeString", RoleTypeString);
   WarrSkillTypeList.clear();
   CanRandOpearNameList.clear();
   if (!CanRandOpearNameString.empty() && CanRandOpearNameString.front().size() >= 4)
     for (const std::string& name : CanRandOpearNameString)
-      CanRandOpearNameList.push_back(ParseColumn<GameBaseOpearEnum>("CanRandOpearNameString", name));
+      CanRandOpearNameList.push_back(ParseEnumColumn<GameBaseOpearEnum>("CanRandOpearNameString", name));
   for (const std::string& name : WarrSkillTypeListString) {
-    WarriorSkillEnum skill = ParseColumn<WarriorSkillEnum>("WarrSkillTypeListString", name);
+    WarriorSkillEnum skill = ParseEnumColumn<WarriorSkillEnum>("WarrSkillTypeListString", name);
     // The skill descriptions are keyed by skill, so a card can list each skill once only.
     if (std::find(WarrSkillTypeList.begin(), WarrSkillTypeList.end(), skill) != WarrSkillTypeList.end())
       throw std::invalid_argument("column WarrSkillTypeListString: \"" + name + "\" is listed twice");
@@ -48,7 +35,7 @@ bool WarrBaseInfo::CheckHaveSkill(WarriorSkillEnum skill) const {
 }
 
 std::vector<int> WarrBaseInfo::GetSkillNum(WarriorSkillEnum skill, int upnum) const {
-  return BaseData::GetSkillNum(skill, BaseData::WarrClampToInt(static_cast<std::int64_t>(upnum) + SkillLevelNum));
+  return BaseData::GetSkillNum(skill, exact::Sum(upnum, SkillLevelNum));
 }
 
 engine::OrderedDict<WarriorSkillEnum, std::vector<std::string>> WarrBaseInfo::GetWarrSkillDes(bool UpSkill) const {
@@ -60,10 +47,10 @@ engine::OrderedDict<WarriorSkillEnum, std::vector<std::string>> WarrBaseInfo::Ge
     std::vector<int> v = GetSkillNum(skill, 0);
     if (UpSkill) {
       for (std::size_t i = 0; i < v.size(); ++i) {
-        std::int64_t next = static_cast<std::int64_t>(v[i]) + Entry(row.EffectUPNumList, i);
+        std::int64_t next = static_cast<std::int64_t>(v[i]) + exact::NumberAt(row.EffectUPNumList, i);
         // A missing cap leaves the next level uncapped.
         if (i < row.EffectMaxNumList.size() && row.EffectMaxNumList[i] < next) next = row.EffectMaxNumList[i];
-        v[i] = BaseData::WarrClampToInt(next);
+        v[i] = exact::ClampToInt(next);
       }
     }
     std::string text = row.EffectDes;
@@ -87,22 +74,22 @@ engine::OrderedDict<WarriorSkillEnum, std::vector<std::string>> WarrBaseInfo::Ge
   return des;
 }
 
-void WarrBaseInfo::UpSkill() { SkillLevelNum = BaseData::WarrClampToInt(static_cast<std::int64_t>(SkillLevelNum) + 1); }
+void WarrBaseInfo::UpSkill() { SkillLevelNum = exact::Sum(SkillLevelNum, 1); }
 
 void WarrBaseInfo::DownSkill() { SkillLevelNum = std::max(0, SkillLevelNum - 1); }
 
-void WarrBaseInfo::AddModelAttack(int up) { BaseAttack = BaseData::WarrClampToInt(static_cast<std::int64_t>(BaseAttack) + up); }
+void WarrBaseInfo::AddModelAttack(int up) { BaseAttack = exact::Sum(BaseAttack, up); }
 
-void WarrBaseInfo::AddModelAttackPercent(int up) { BaseAttack = BaseData::WarrApplyPercent(BaseAttack, up); }
+void WarrBaseInfo::AddModelAttackPercent(int up) { BaseAttack = exact::ApplyPercent(BaseAttack, up); }
 
-void WarrBaseInfo::AddModelDefence(int up) { BaseDefence = BaseData::WarrClampToInt(static_cast<std::int64_t>(BaseDefence) + up); }
+void WarrBaseInfo::AddModelDefence(int up) { BaseDefence = exact::Sum(BaseDefence, up); }
 
 void WarrBaseInfo::AddModelBigAttack(int up) {
-  BaseBigAttack = BaseData::WarrClampToInt(static_cast<std::int64_t>(BaseBigAttack) + up);
+  BaseBigAttack = exact::Sum(BaseBigAttack, up);
 }
 
 int WarrBaseInfo::WarrModelAttack() const {
-  return BaseData::WarrClampToInt(static_cast<std::int64_t>(BaseAttack) + BaseData::WarrTeaTerm(CapableItemEnum::UPWarrAttack));
+  return exact::Sum(BaseAttack, BaseData::WarrTeaTerm(CapableItemEnum::UPWarrAttack));
 }
 
 int WarrBaseInfo::WarrModelAttackTime() const {
@@ -110,15 +97,15 @@ int WarrBaseInfo::WarrModelAttackTime() const {
   p += BaseData::WarrCoreTerm(CoreEffectEnum::UPAttackSpeedLevel2);
   p += BaseData::WarrCoreTerm(CoreEffectEnum::UPAttackSpeedLevel3);
   p += BaseData::BaoChorus2OneCircleSpeed();
-  return GameUtilRules::CalculateAttackInterval(AttackSpeed, BaseData::WarrClampToInt(p));
+  return GameUtilRules::CalculateAttackInterval(AttackSpeed, exact::ClampToInt(p));
 }
 
 int WarrBaseInfo::CalBigBaseDamage() const {
   int b = BaseBigAttack;
   if (BaseData::CheckCoreEffectActive(CoreEffectEnum::DpsDownPoemUPAttack))
-    b = BaseData::WarrApplyPercent(b, -BaseData::WarrCoreTerm(CoreEffectEnum::DpsDownPoemUPAttack));
+    b = exact::ApplyPercent(b, -BaseData::WarrCoreTerm(CoreEffectEnum::DpsDownPoemUPAttack));
   for (CoreEffectEnum core : {CoreEffectEnum::UPBigAttack1, CoreEffectEnum::UPBigAttack2, CoreEffectEnum::UPBigAttack3,
                               CoreEffectEnum::UPBigAttack4})
-    if (BaseData::CheckCoreEffectActive(core)) b = BaseData::WarrApplyPercent(b, BaseData::WarrCoreTerm(core));
-  return BaseData::WarrClampToInt(static_cast<std::int64_t>(b) + BaseData::WarrTeaTerm(CapableItemEnum::UPBigAttack));
+    if (BaseData::CheckCoreEffectActive(core)) b = exact::ApplyPercent(b, BaseData::WarrCoreTerm(core));
+  return exact::Sum(b, BaseData::WarrTeaTerm(CapableItemEnum::UPBigAttack));
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "game/state/BaseData.h"
+#include "game/state/ExactNumbers.h"
 #include "game/state/GameTimeController.h"
 #include "game/state/records/WarrBaseInfo.h"
 
@@ -15,10 +16,6 @@ int NowTime() {
   return clock ? clock->NowTime : 0;
 }
 
-int Entry(const std::vector<int>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
-
-// Ceiling of a / b for b > 0, exact for either sign of a.
-std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
 
 // "1.5", "1.12", "2", "-0.3": hundredths in their shortest decimal form.
 std::string HundredthsText(int hundredths) {
@@ -71,7 +68,7 @@ int WarriorInstInfo::TotalDefenceMaxNum() const {
   d += BaseData::WarrTeaTerm(CapableItemEnum::AddDefence);
   d += BaseData::WarrCoreTerm(CoreEffectEnum::UpDefnce1);
   d += BaseData::WarrCoreTerm(CoreEffectEnum::UpDefnce2);
-  return BaseData::WarrClampToInt(d);
+  return exact::ClampToInt(d);
 }
 
 int WarriorInstInfo::WarrNowAttackTimePercent() const {
@@ -84,18 +81,17 @@ int WarriorInstInfo::WarrNowAttackTimePercent() const {
                                          MonsterAbilityEnum::MonSlowWarrAttack3});
   if (BaseData::IsStartUp) p += BaseData::WarrCoreTerm(CoreEffectEnum::StartUPAttackSpeed);
   if (BaseData::WarrDebugAttackTimeNum > 0) p += BaseData::WarrDebugAttackTimeNum;
-  return BaseData::WarrClampToInt(p);
+  return exact::ClampToInt(p);
 }
 
 int WarriorInstInfo::WarrNowAttackTime() const {
   // The card's interval already carries the speed cores and the percent carries them again: both stand.
   int percent = WarrNowAttackTimePercent();
-  return GameUtilRules::CalculateAttackInterval(Card().WarrModelAttackTime(),
-                                                BaseData::WarrClampToInt(static_cast<std::int64_t>(percent) - 100));
+  return GameUtilRules::CalculateAttackInterval(Card().WarrModelAttackTime(), exact::Sum(percent, -100));
 }
 
 int WarriorInstInfo::MyCalBaseAttack() const {
-  return BaseData::WarrClampToInt(static_cast<std::int64_t>(Card().WarrModelAttack()) + UPAttack);
+  return exact::Sum(Card().WarrModelAttack(), UPAttack);
 }
 
 int WarriorInstInfo::AttackMultiplierHundredths() const { return BaseData::LeadAttackMultiplierHundredths(); }
@@ -103,9 +99,7 @@ int WarriorInstInfo::AttackMultiplierHundredths() const { return BaseData::LeadA
 int WarriorInstInfo::TotalAttack() const {
   std::int64_t a = static_cast<std::int64_t>(MyCalBaseAttack()) - DownAttack;
   if (a <= 0) return 0;
-  int m = AttackMultiplierHundredths();
-  if (m == 100) return BaseData::WarrClampToInt(a);
-  return BaseData::WarrClampToInt(CeilDiv(a * m, 100));
+  return exact::CeilTimesHundredths(a, AttackMultiplierHundredths());
 }
 
 int WarriorInstInfo::BaseCritePercent() const { return BaseData::AddNormalCritiAttackChance(); }
@@ -115,20 +109,20 @@ int WarriorInstInfo::BaseCriteNum() const { return BaseData::AddNormalCritiAttac
 int WarriorInstInfo::BaseBigCritePercent() const {
   if (!BaseData::NezhaEquipActive()) return 0;
   std::vector<int> e = BaseData::NezhaEquipNumbers(Card());
-  std::int64_t c = BaseData::OperaAnTianHuiRaise(Entry(e, 0));
+  std::int64_t c = BaseData::OperaAnTianHuiRaise(exact::NumberAt(e, 0));
   c += BaseData::WarrCoreTerm(CoreEffectEnum::AddWarriorLuckNum);
   c += BaseData::WarrCoreTerm(CoreEffectEnum::AddWarriorLuckNum2);
   c += BaseData::WarrTeaTerm(CapableItemEnum::AddWarriorLuckNum);
-  return BaseData::WarrClampToInt(c);
+  return exact::ClampToInt(c);
 }
 
 int WarriorInstInfo::BaseBigCriteNum() const {
   if (!BaseData::NezhaEquipActive()) return 0;
   std::vector<int> e = BaseData::NezhaEquipNumbers(Card());
-  std::int64_t d = Entry(e, 1);
+  std::int64_t d = exact::NumberAt(e, 1);
   d += BaseData::WarrCoreTerm(CoreEffectEnum::UPCriticalDamage1);
   d += BaseData::WarrCoreTerm(CoreEffectEnum::UPCriticalDamage2);
-  return BaseData::WarrClampToInt(d);
+  return exact::ClampToInt(d);
 }
 
 int WarriorInstInfo::CalDamageToMonster(const MonsterInstInfo& /*Mon*/) const { return TotalAttack(); }
@@ -137,18 +131,18 @@ int WarriorInstInfo::CalBigDamageToMonster(const MonsterInstInfo& /*Mon*/) const
   const WarrBaseInfo& card = Card();
   int b = card.CalBigBaseDamage();
   int r = BaseData::SumMonsterAbilityTerms({MonsterAbilityEnum::MonDefencePoemAttack2, MonsterAbilityEnum::MonDefencePoemAttack1});
-  if (r > 0) b = BaseData::WarrApplyPercent(b, -r);
+  if (r > 0) b = exact::ApplyPercent(b, -r);
   if (!BaseData::NezhaEquipActive()) return b;
   std::vector<int> e = BaseData::NezhaEquipNumbers(card);
   int roll = GameUtilRules::WarriorGetRandomNum();
   // Luck lowers the roll but does not join the chance here.
-  int c = BaseData::OperaAnTianHuiRaise(Entry(e, 0));
+  int c = BaseData::OperaAnTianHuiRaise(exact::NumberAt(e, 0));
   if (roll >= c) return b;
-  std::int64_t d = Entry(e, 1);
+  std::int64_t d = exact::NumberAt(e, 1);
   d += BaseData::WarrCoreTerm(CoreEffectEnum::UPCriticalDamage1);
   d += BaseData::WarrCoreTerm(CoreEffectEnum::UPCriticalDamage2);
   // A big crit multiplies by d / 100 (not 1 + d / 100).
-  return BaseData::WarrClampToInt(static_cast<std::int64_t>(b) * d / 100);
+  return exact::PercentOf(b, d);
 }
 
 int WarriorInstInfo::WarrDodgeNormalAttackNum() const {
@@ -156,7 +150,7 @@ int WarriorInstInfo::WarrDodgeNormalAttackNum() const {
   d += BaseData::WarrCoreTerm(CoreEffectEnum::DodgeUP2);
   d += BaseData::DodgeMonsterAttackHolderSum();
   d += BaseData::WarrTeaTerm(CapableItemEnum::DodgeMonsterAttack);
-  return BaseData::WarrClampToInt(d);
+  return exact::ClampToInt(d);
 }
 
 int WarriorInstInfo::WarrDodgeBigAttackNum() const {
@@ -164,7 +158,7 @@ int WarriorInstInfo::WarrDodgeBigAttackNum() const {
   std::int64_t d = BaseData::DodgeMonsterAttackHolderSum();
   d += BaseData::WarrCoreTerm(CoreEffectEnum::DodgeUP1);
   d += BaseData::WarrCoreTerm(CoreEffectEnum::DodgeUP2);
-  return BaseData::WarrClampToInt(d);
+  return exact::ClampToInt(d);
 }
 
 std::string WarriorInstInfo::AttackDes() const {

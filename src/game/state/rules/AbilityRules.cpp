@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "game/state/BaseData.h"
+#include "game/state/ExactNumbers.h"
 #include "game/state/records/GameMonsterBuff.h"
 #include "game/state/records/MonsterAbilityItem.h"
 #include "game/state/records/MonsterInstInfo.h"
@@ -62,13 +63,13 @@ int AbilityRules::GetMonsterAbilityTerm(MonsterAbilityEnum a) {
   if (!mon) return 0;
   const auto* entry = mon->FindAbility(a);
   if (!entry || entry->numbers.empty()) return 0;
-  return static_cast<int>(std::int64_t{entry->numbers[0]} * entry->stacks);
+  return exact::ClampToInt(std::int64_t{entry->numbers[0]} * entry->stacks);
 }
 
 int AbilityRules::SumMonsterAbilityTerms(std::initializer_list<MonsterAbilityEnum> abilities) {
   std::int64_t sum = 0;
   for (MonsterAbilityEnum a : abilities) sum += GetMonsterAbilityTerm(a);
-  return static_cast<int>(sum);
+  return exact::ClampToInt(sum);
 }
 
 // --- Abilities of a run monster.
@@ -161,7 +162,7 @@ void MonsterInstInfo::CheckBadBuffState() {
     int now = BaseData::MonsterNowTime();
     if (now - BadBuffList[i].poisonTick < 100) continue;
     int perStack = poison && !poison->EffectNum.empty() ? poison->EffectNum[0] : 0;
-    int damage = static_cast<int>(std::int64_t{perStack} * BadBuffList[i].stacks);
+    int damage = exact::ClampToInt(std::int64_t{perStack} * BadBuffList[i].stacks);
     StageMonster::BeHurt("", damage, 2, DamageTypeEnum::Poison);
     if (i < BadBuffList.size() && BadBuffList[i].buff == GameMonsterBuffEnum::B_Poison) BadBuffList[i].poisonTick = now;
   }

@@ -1,12 +1,12 @@
 #include "game/state/rules/CoreRules.h"
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/state/BaseData.h"
+#include "game/state/ExactNumbers.h"
 #include "game/state/GameTimeController.h"
 #include "game/state/rules/GameUtilRules.h"
 #include "game/state/records/GameCoreEffectBaseItem.h"
@@ -16,11 +16,7 @@
 
 namespace {
 
-using Wide = __int128;
-
-int Entry(const std::vector<int>& numbers, std::size_t i) { return i < numbers.size() ? numbers[i] : 0; }
-
-int ToInt(std::int64_t value) { return BaseData::WarrClampToInt(value); }
+using exact::ClampToInt;
 
 const std::vector<std::shared_ptr<GameCoreEffectInst>>* OwnedCopies(CoreEffectEnum eff) {
   const auto* copies = BaseData::GameCoreHaveDic.Find(eff);
@@ -28,115 +24,38 @@ const std::vector<std::shared_ptr<GameCoreEffectInst>>* OwnedCopies(CoreEffectEn
   return copies;
 }
 
-Wide Abs(Wide v) { return v < 0 ? -v : v; }
-
-Wide Gcd(Wide a, Wide b) {
-  a = Abs(a);
-  b = Abs(b);
-  while (b != 0) {
-    Wide t = a % b;
-    a = b;
-    b = t;
-  }
-  return a;
+// Number i of the first owned copy times the number of copies; 0 past the end of its list.
+int CopiesNum(const std::vector<std::shared_ptr<GameCoreEffectInst>>& copies, std::size_t i) {
+  return ClampToInt(std::int64_t{exact::NumberAt(copies.front()->EffectNum, i)} * static_cast<std::int64_t>(copies.size()));
 }
 
-// floor(p / q) for q > 0.
-Wide FloorDiv(Wide p, Wide q) {
-  Wide d = p / q;
-  if (p % q != 0 && p < 0) --d;
-  return d;
+// Which number of a kind's list is its attack percent; -1 for kinds that do not raise the attack.
+int AttackPercentIndex(CoreEffectEnum kind) {
+  switch (kind) {
+    case CoreEffectEnum::TimeReduceCoreHP:
+    case CoreEffectEnum::FastMonAttackTime:
+    case CoreEffectEnum::CoreDown50UPAttack:
+    case CoreEffectEnum::DpsDownPoemUPAttack:
+      return 1;
+    case CoreEffectEnum::UPAttackNumLevel1:
+    case CoreEffectEnum::UPAttackNumLevel2:
+    case CoreEffectEnum::UPAttackNumLevel3:
+    case CoreEffectEnum::UPAttackNumLevel4:
+      return 0;
+    case CoreEffectEnum::StartUPAttack:
+      return BaseData::IsStartUp ? 0 : -1;
+    default:
+      return -1;
+  }
 }
-
-// p / q rounded to an integer, halves to even; q > 0.
-Wide RoundHalfEven(Wide p, Wide q) {
-  Wide f = FloorDiv(p, q);
-  Wide r2 = (p - f * q) * 2;
-  if (r2 > q || (r2 == q && f % 2 != 0)) ++f;
-  return f;
-}
-
-// A product of percent factors (1 + p/100), kept as an exact fraction. Read in single precision the
-// product gains or loses a hundredth in everyday cases and even depends on the order the cores were
-// taken; the exact value does neither. Absurd data that would overflow falls back to long double.
-class PercentProduct {
- public:
-  void Times(int percent) {
-    const Wide a = Wide{100} + percent;
-    approx_ *= static_cast<long double>(a) / 100.0L;
-    if (!exact_) return;
-    Wide num = 0;
-    Wide den = 0;
-    if (__builtin_mul_overflow(num_, a, &num) || __builtin_mul_overflow(den_, Wide{100}, &den)) {
-      exact_ = false;
-      return;
-    }
-    Wide g = Gcd(num, den);
-    if (g > 1) {
-      num /= g;
-      den /= g;
-    }
-    num_ = num;
-    den_ = den;
-  }
-
-  float ToFloat() const {
-    if (!exact_) return static_cast<float>(approx_);
-    if (den_ == 1) return static_cast<float>(num_);
-    return static_cast<float>(static_cast<long double>(num_) / static_cast<long double>(den_));
-  }
-
-  // (additive hundredths / 100 + this) in hundredths, rounded once, halves to even.
-  std::int64_t HundredthsWith(std::int64_t additiveHundredths) const {
-    if (exact_) {
-      Wide hundredths = 0;
-      if (!__builtin_mul_overflow(num_, Wide{100}, &hundredths)) {
-        Wide r = RoundHalfEven(hundredths, den_) + additiveHundredths;
-        return ClampWide(r);
-      }
-    }
-    long double v = std::nearbyint(static_cast<long double>(additiveHundredths) + approx_ * 100.0L);
-    if (!std::isfinite(v)) return 100;
-    return ClampWide(static_cast<Wide>(std::fmax(std::fmin(v, 9.0e18L), -9.0e18L)));
-  }
-
- private:
-  static std::int64_t ClampWide(Wide v) {
-    constexpr Wide hi = INT64_MAX;
-    constexpr Wide lo = INT64_MIN;
-    return static_cast<std::int64_t>(v > hi ? hi : (v < lo ? lo : v));
-  }
-
-  Wide num_ = 1;
-  Wide den_ = 1;
-  bool exact_ = true;
-  long double approx_ = 1.0L;
-};
 
 // The product terms of the lead's attack.
-PercentProduct AttackProduct() {
-  PercentProduct product;
+exact::PercentProduct AttackProduct() {
+  exact::PercentProduct product;
   for (const auto& [kind, copies] : BaseData::GameCoreHaveDic) {
-    if (!OwnedCopies(kind)) continue;
-    switch (kind) {
-      case CoreEffectEnum::TimeReduceCoreHP:
-      case CoreEffectEnum::FastMonAttackTime:
-      case CoreEffectEnum::CoreDown50UPAttack:
-      case CoreEffectEnum::DpsDownPoemUPAttack:
-        product.Times(Entry(BaseData::GetCoreEffectNum(kind), 1));
-        break;
-      case CoreEffectEnum::UPAttackNumLevel1:
-      case CoreEffectEnum::UPAttackNumLevel2:
-      case CoreEffectEnum::UPAttackNumLevel3:
-      case CoreEffectEnum::UPAttackNumLevel4:
-        product.Times(Entry(BaseData::GetCoreEffectNum(kind), 0));
-        break;
-      case CoreEffectEnum::StartUPAttack:
-        if (BaseData::IsStartUp) product.Times(Entry(BaseData::GetCoreEffectNum(kind), 0));
-        break;
-      default:
-        break;
-    }
+    const int index = AttackPercentIndex(kind);
+    if (index < 0 || copies.empty() || !copies.front()) continue;
+    product.Times(CopiesNum(copies, static_cast<std::size_t>(index)));
   }
   if (BaseData::NowGameIsActiveOpear == GameWarrOpearEnum::nezhanaohai) product.Times(BaseData::OperaNeZhaAttackPercent());
   return product;
@@ -174,16 +93,16 @@ bool CoreRules::CheckCoreEffectActive(CoreEffectEnum eff) { return OwnedCopies(e
 std::vector<int> CoreRules::GetCoreEffectNum(CoreEffectEnum eff) {
   const auto* copies = OwnedCopies(eff);
   if (!copies) return {};
-  const auto count = static_cast<std::int64_t>(copies->size());
-  std::vector<int> numbers;
-  numbers.reserve(copies->front()->EffectNum.size());
-  for (int n : copies->front()->EffectNum) numbers.push_back(ToInt(n * count));
+  const std::size_t size = copies->front()->EffectNum.size();
+  std::vector<int> numbers(size);
+  for (std::size_t i = 0; i < size; ++i) numbers[i] = CopiesNum(*copies, i);
   return numbers;
 }
 
 std::optional<int> CoreRules::OwnedCoreNum(CoreEffectEnum eff, std::size_t i) {
-  if (!CheckCoreEffectActive(eff)) return std::nullopt;
-  return Entry(GetCoreEffectNum(eff), i);
+  const auto* copies = OwnedCopies(eff);
+  if (!copies) return std::nullopt;
+  return CopiesNum(*copies, i);
 }
 
 // --- Attack multipliers
@@ -197,7 +116,7 @@ float CoreRules::CalAddMuliAttack(const WarriorInstInfo& /*warr*/) {
 float CoreRules::CalMuliAttack(const WarriorInstInfo& /*warr*/) { return AttackProduct().ToFloat(); }
 
 int CoreRules::LeadAttackMultiplierHundredths() {
-  return ToInt(AttackProduct().HundredthsWith(AttackAdditiveHundredths()));
+  return ClampToInt(AttackProduct().HundredthsWith(AttackAdditiveHundredths()));
 }
 
 // --- Offers
@@ -270,15 +189,16 @@ std::optional<int> CoreRules::TimeReduceCoreHPDamage() {
   auto n0 = OwnedCoreNum(CoreEffectEnum::TimeReduceCoreHP, 0);
   if (!n0) return std::nullopt;
   // Exact: 3 % of 700 is 21, where 0.03f x 700 truncates to 20.
-  return ToInt(static_cast<std::int64_t>(*n0) * BaseData::MidHeartTotalMaxNum() / 100);
+  return exact::PercentOf(BaseData::MidHeartTotalMaxNum(), *n0);
 }
 
 bool CoreRules::StealHPMaxOnSingleHit() {
-  if (!CheckCoreEffectActive(CoreEffectEnum::StealHPMax)) return false;
-  const std::vector<int> n = GetCoreEffectNum(CoreEffectEnum::StealHPMax);
-  if (GameUtilRules::WarriorGetRandomNum() >= Entry(n, 1)) return false;
-  BaseData::UPCoreMaxHP(Entry(n, 0));
-  BaseData::UPCoreHP(Entry(n, 0));
+  const auto* copies = OwnedCopies(CoreEffectEnum::StealHPMax);
+  if (!copies) return false;
+  if (GameUtilRules::WarriorGetRandomNum() >= CopiesNum(*copies, 1)) return false;
+  const int raise = CopiesNum(*copies, 0);
+  BaseData::UPCoreMaxHP(raise);
+  BaseData::UPCoreHP(raise);
   return true;
 }
 
@@ -288,7 +208,7 @@ std::optional<int> CoreRules::StartUPHealAmount() {
 }
 
 int CoreRules::StartUpWindowTicks() {
-  return ToInt(std::int64_t{StartUpBaseWindowTicks} + OwnedCoreNum(CoreEffectEnum::StartUPTimeAdd, 0).value_or(0));
+  return exact::Sum(StartUpBaseWindowTicks, OwnedCoreNum(CoreEffectEnum::StartUPTimeAdd, 0).value_or(0));
 }
 
 int CoreRules::HalveChorusDamage(int poolDamage) {
@@ -314,5 +234,5 @@ std::optional<int> CoreRules::DoBigAddDefenceRefill() { return OwnedCoreNum(Core
 
 void CoreRules::DoBigAddAttackApply(WarriorInstInfo& leadRecord) {
   if (auto n0 = OwnedCoreNum(CoreEffectEnum::DoBigAddAttack, 0))
-    leadRecord.UPAttack = ToInt(static_cast<std::int64_t>(leadRecord.UPAttack) + *n0);
+    leadRecord.UPAttack = exact::Sum(leadRecord.UPAttack, *n0);
 }

@@ -60,7 +60,8 @@ struct CoreRules {
   static bool CheckCoreEffectActive(CoreEffectEnum eff);
   // The first owned copy's numbers, each times the number of owned copies; empty when not owned.
   static std::vector<int> GetCoreEffectNum(CoreEffectEnum eff);
-  // Number i of an owned kind (0 when the list is shorter); nothing when the kind is not owned.
+  // Number i of an owned kind (0 when the list is shorter); nothing when the kind is not owned. Reads
+  // the copies in place: the per-hit lookups build no list.
   static std::optional<int> OwnedCoreNum(CoreEffectEnum eff, std::size_t i = 0);
 
   // --- The lead's attack multipliers; the warrior is not read. Computed exactly and returned as the

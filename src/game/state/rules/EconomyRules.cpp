@@ -1,48 +1,29 @@
 #include "game/state/rules/EconomyRules.h"
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "game/state/BaseData.h"
+#include "game/state/ExactNumbers.h"
 #include "game/state/records/WarrBaseInfo.h"
 
 namespace {
 
-int ToInt(std::int64_t value) {
-  if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(value);
-}
-
-int Entry(const std::vector<int>& numbers, std::size_t i) { return i < numbers.size() ? numbers[i] : 0; }
-
-// Percent steps are exact: a float factor such as 1.05f x 100 would truncate to 104, not 105.
-// value x (1 + percent / 100), truncated toward zero.
-int WithPercent(int value, int percent) {
-  return ToInt(static_cast<std::int64_t>(value) * (100 + static_cast<std::int64_t>(percent)) / 100);
-}
-// value x percent / 100, truncated toward zero.
-int PercentOf(int value, int percent) {
-  return ToInt(static_cast<std::int64_t>(value) * static_cast<std::int64_t>(percent) / 100);
-}
-int Sum(int a, int b) { return ToInt(static_cast<std::int64_t>(a) + b); }
+// Percent steps are exact (ExactNumbers.h): a float factor such as 1.05f x 100 would truncate to 104.
+using exact::ApplyPercent;
+using exact::NumberAt;
+using exact::PercentOf;
+using exact::Sum;
 
 // n[0] of an owned core (already times its copies); nothing when the core is not owned.
-std::optional<int> OwnedCoreNum(CoreEffectEnum core) {
-  if (!BaseData::CheckCoreEffectActive(core)) return std::nullopt;
-  return Entry(BaseData::GetCoreEffectNum(core), 0);
-}
-int CoreNumOrZero(CoreEffectEnum core) { return OwnedCoreNum(core).value_or(0); }
+std::optional<int> OwnedCoreNum(CoreEffectEnum core) { return BaseData::OwnedCoreNum(core, 0); }
+int CoreNumOrZero(CoreEffectEnum core) { return BaseData::WarrCoreTerm(core); }
 
 // v[0] of a bought tea-shop upgrade; 0 when not bought.
-int TeaValue(CapableItemEnum upgrade) {
-  if (!BaseData::CheckGameCapableActive(upgrade)) return 0;
-  return Entry(BaseData::GetGameCapableActiveEffect(upgrade), 0);
-}
+int TeaValue(CapableItemEnum upgrade) { return BaseData::WarrTeaTerm(upgrade); }
 
 // Number i of the chorus warrior's first skill at its card's level, when that warrior sits in a team
 // slot; 0 otherwise.
@@ -50,7 +31,7 @@ int ChorusWarriorSkillValue(std::size_t i) {
   if (!BaseData::CheckWarrInPos(BaseData::ChorusWarrID)) return 0;
   const CardRef* card = BaseData::WarrCardBaseDic.Find(BaseData::ChorusWarrID);
   if (!card || !*card || (*card)->WarrSkillTypeList.empty()) return 0;
-  return Entry((*card)->GetSkillNum((*card)->WarrSkillTypeList[0], 0), i);
+  return NumberAt((*card)->GetSkillNum((*card)->WarrSkillTypeList[0], 0), i);
 }
 
 }  // namespace
@@ -59,8 +40,8 @@ void EconomyRules::UPCoreMaxHP(int num) { BaseData::MidHeartMaxNum = Sum(BaseDat
 
 int EconomyRules::UPCoreHP(int num) {
   engine::Log::Info("=========UPCoreHP" + std::to_string(num));
-  if (auto n = OwnedCoreNum(CoreEffectEnum::RecoverEffectUP)) num = WithPercent(num, *n);
-  if (auto n = OwnedCoreNum(CoreEffectEnum::RecoverEffectUP2)) num = WithPercent(num, *n);
+  if (auto n = OwnedCoreNum(CoreEffectEnum::RecoverEffectUP)) num = ApplyPercent(num, *n);
+  if (auto n = OwnedCoreNum(CoreEffectEnum::RecoverEffectUP2)) num = ApplyPercent(num, *n);
   BaseData::MidHeartNowNum = Sum(BaseData::MidHeartNowNum, num);
   const int max = MidHeartTotalMaxNum();
   if (max < BaseData::MidHeartNowNum) BaseData::MidHeartNowNum = max;
@@ -68,7 +49,7 @@ int EconomyRules::UPCoreHP(int num) {
 }
 
 void EconomyRules::DownCoreHP(int num) {
-  BaseData::MidHeartNowNum = ToInt(static_cast<std::int64_t>(BaseData::MidHeartNowNum) - num);
+  BaseData::MidHeartNowNum = Sum(BaseData::MidHeartNowNum, -std::int64_t{num});
   if (BaseData::MidHeartNowNum < 0) BaseData::MidHeartNowNum = 0;
 }
 
@@ -83,7 +64,7 @@ int EconomyRules::MidHeartTotalMaxNum() {
 void EconomyRules::UpTicket(int num) { BaseData::GameTicketNowNum = Sum(BaseData::GameTicketNowNum, num); }
 
 void EconomyRules::DownTicket(int num) {
-  BaseData::GameTicketNowNum = ToInt(static_cast<std::int64_t>(BaseData::GameTicketNowNum) - num);
+  BaseData::GameTicketNowNum = Sum(BaseData::GameTicketNowNum, -std::int64_t{num});
   if (BaseData::GameTicketNowNum < 0) BaseData::GameTicketNowNum = 0;
 }
 
@@ -93,7 +74,7 @@ int EconomyRules::TurnGetTicketNum() {
   // The formation's row may be absent from a trimmed skill table: then it adds nothing.
   if (BaseData::BaoNowChorusType == WarriorSkillEnum::BaoChorus3Tail &&
       BaseData::GameEffectSkillDic.contains(WarriorSkillEnum::BaoChorus3Tail))
-    t = Sum(t, PercentOf(t, Entry(BaseData::GetSkillNum(WarriorSkillEnum::BaoChorus3Tail, 0), 0)));
+    t = Sum(t, PercentOf(t, NumberAt(BaseData::GetSkillNum(WarriorSkillEnum::BaoChorus3Tail, 0), 0)));
   return Sum(t, TeaValue(CapableItemEnum::TicketUP));
 }
 
@@ -102,7 +83,7 @@ int EconomyRules::GetTeaNum() {
   std::int64_t tea = 2 * static_cast<std::int64_t>(BaseData::ChooseGameDifficulty) + k / 4;
   if (k == 16) tea += 3;
   if (k == 12) tea += 1;
-  return ToInt(tea);
+  return exact::ClampToInt(tea);
 }
 
 int EconomyRules::ChorusTotalNum() {
@@ -111,7 +92,7 @@ int EconomyRules::ChorusTotalNum() {
                                  WarriorSkillEnum::ChorusBackClear, WarriorSkillEnum::ChorusBackAgain,
                                  WarriorSkillEnum::ChorusBackHeal}) {
     const auto holders = BaseData::GetWarrSkillList(skill);
-    if (!holders.empty()) a = Sum(a, Entry(holders.front(), 0));
+    if (!holders.empty()) a = Sum(a, NumberAt(holders.front(), 0));
   }
   return a;
 }

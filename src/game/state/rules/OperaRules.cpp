@@ -1,10 +1,11 @@
 #include "game/state/rules/OperaRules.h"
 
 #include <cstdint>
-#include <limits>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "game/state/BaseData.h"
+#include "game/state/ExactNumbers.h"
 #include "game/state/records/CapableItem.h"
 #include "game/state/records/ChorusBlockingItem.h"
 #include "game/state/records/GameNeEquieItem.h"
@@ -13,12 +14,6 @@
 #include "game/state/records/WarrBaseInfo.h"
 
 namespace {
-
-int ToInt(std::int64_t value) {
-  if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(value);
-}
 
 int FinishedRuns() { return BaseData::_GameSaveDataOne ? BaseData::_GameSaveDataOne->FinishGameNum : 0; }
 
@@ -58,23 +53,40 @@ void RecomputeUnlocks(const std::vector<Ref<Row>>& rows, std::vector<bool>& unlo
 
 bool HoldsCard(const CardRef& slot, const std::string& id) { return slot && slot->uniqueID == id; }
 
+// The bought level and the row of an upgrade; nothing when it is not bought or has no row.
+struct BoughtUpgrade {
+  int level;
+  const CapableItem& row;
+
+  int Value(std::size_t i) const {
+    const std::int64_t step = exact::NumberAt(row.EffectUPNumList, i);
+    return exact::Sum(exact::NumberAt(row.EffectMinNumList, i), step * level);
+  }
+};
+
+std::optional<BoughtUpgrade> FindBought(CapableItemEnum c) {
+  const int* level = BaseData::CapableActiveDic.Find(c);
+  const Ref<CapableItem>* row = BaseData::CapableItemDic.Find(c);
+  if (!level || !row || !*row) return std::nullopt;
+  return BoughtUpgrade{*level, **row};
+}
+
 }  // namespace
 
 bool OperaRules::CheckGameCapableActive(CapableItemEnum c) { return BaseData::CapableActiveDic.contains(c); }
 
 std::vector<int> OperaRules::GetGameCapableActiveEffect(CapableItemEnum c) {
-  const int* level = BaseData::CapableActiveDic.Find(c);
-  const Ref<CapableItem>* row = BaseData::CapableItemDic.Find(c);
-  if (!level || !row || !*row) return {};
-  const auto& min = (*row)->EffectMinNumList;
-  const auto& up = (*row)->EffectUPNumList;
-  std::vector<int> values;
-  values.reserve(min.size());
-  for (std::size_t i = 0; i < min.size(); ++i) {
-    const std::int64_t step = i < up.size() ? up[i] : 0;
-    values.push_back(ToInt(min[i] + step * *level));
-  }
+  const auto bought = FindBought(c);
+  if (!bought) return {};
+  std::vector<int> values(bought->row.EffectMinNumList.size());
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = bought->Value(i);
   return values;
+}
+
+std::optional<int> OperaRules::GameCapableActiveValue(CapableItemEnum c, std::size_t i) {
+  const auto bought = FindBought(c);
+  if (!bought) return std::nullopt;
+  return i < bought->row.EffectMinNumList.size() ? bought->Value(i) : 0;
 }
 
 bool OperaRules::CheckWarrInPos(const std::string& WarrID) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct OperaRules {
   // the first purchase); empty when not bought or when the catalogue has no row for c. A missing
   // EffectUPNumList entry adds nothing.
   static std::vector<int> GetGameCapableActiveEffect(CapableItemEnum c);
+  // Value i of that list (0 past its end), read without building it; nothing when c is not bought or
+  // has no row.
+  static std::optional<int> GameCapableActiveValue(CapableItemEnum c, std::size_t i);
 
   // A team slot holds the card with that id.
   static bool CheckWarrInPos(const std::string& WarrID);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "game/state/BaseData.h"
+#include "game/state/ExactNumbers.h"
 #include "game/state/TextFormat.h"
 #include "game/state/records/EffectSkillItem.h"
 #include "game/state/records/GameNeEquieItem.h"
@@ -11,8 +12,6 @@
 #include "game/state/records/WarriorInstInfo.h"
 
 namespace {
-
-int Entry(const std::vector<int>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
 
 const EffectSkillItem* FindSkillRow(WarriorSkillEnum skill) {
   const auto* row = BaseData::GameEffectSkillDic.Find(skill);
@@ -27,15 +26,19 @@ const std::vector<CardRef*>& Slots() {
   return slots;
 }
 
+// Number i of a skill row at a level: its minimum plus level steps; 0 past the end of the row.
+int SkillNumberAt(const EffectSkillItem& row, int level, std::size_t i) {
+  if (i >= row.EffectMinNumList.size()) return 0;
+  const std::int64_t step = exact::NumberAt(row.EffectUPNumList, i);
+  return exact::Sum(exact::NumberAt(row.EffectMinNumList, i), step * level);
+}
+
 // One holder's numbers at its card's level, read from the row without building a list.
 struct HolderNumbers {
   const EffectSkillItem* row;
   int level;
   std::size_t size() const { return row ? row->EffectMinNumList.size() : 0; }
-  int operator[](std::size_t i) const {
-    if (i >= size()) return 0;
-    return BaseData::WarrClampToInt(row->EffectMinNumList[i] + static_cast<std::int64_t>(level) * Entry(row->EffectUPNumList, i));
-  }
+  int operator[](std::size_t i) const { return row ? SkillNumberAt(*row, level, i) : 0; }
 };
 
 // Calls f(HolderNumbers) for each team slot, in slot order, whose card holds the skill.
@@ -75,18 +78,14 @@ std::vector<std::vector<int>> SkillRules::GetWarrSkillList(WarriorSkillEnum Skil
 std::vector<int> SkillRules::GetSkillNum(WarriorSkillEnum skillid, int upnum) {
   const EffectSkillItem* row = FindSkillRow(skillid);
   if (!row) throw std::invalid_argument("no skill row for " + EnumToString(skillid));
-  std::vector<int> numbers;
-  numbers.reserve(row->EffectMinNumList.size());
-  for (std::size_t i = 0; i < row->EffectMinNumList.size(); ++i) {
-    std::int64_t n = row->EffectMinNumList[i] + static_cast<std::int64_t>(upnum) * Entry(row->EffectUPNumList, i);
-    numbers.push_back(BaseData::WarrClampToInt(n));
-  }
+  std::vector<int> numbers(row->EffectMinNumList.size());
+  for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] = SkillNumberAt(*row, upnum, i);
   return numbers;
 }
 
 int SkillRules::SkillRowValue(WarriorSkillEnum skill, std::size_t i) {
   const EffectSkillItem* row = FindSkillRow(skill);
-  return row ? Entry(row->EffectMinNumList, i) : 0;
+  return row ? exact::NumberAt(row->EffectMinNumList, i) : 0;
 }
 
 bool SkillRules::AnySlotHoldsSkill(WarriorSkillEnum skill) { return HolderCount(skill) > 0; }
@@ -97,7 +96,7 @@ std::string SkillRules::DiaochanBigAttackNum2Text(int v1) {
   // Hundredths shown with one decimal: tenths rounded half away from zero (155 -> 1.6).
   std::int64_t v = v1;
   std::int64_t tenths = v >= 0 ? (v + 5) / 10 : -((-v + 5) / 10);
-  return FormatTenths(BaseData::WarrClampToInt(tenths));
+  return FormatTenths(exact::ClampToInt(tenths));
 }
 
 // --- ThornsDamage
@@ -109,10 +108,10 @@ bool SkillRules::ThornsDamageActive() {
 int SkillRules::ThornsDamageToMonster() {
   int t = 0;
   ForEachHolder(WarriorSkillEnum::ThornsDamage, [&](const HolderNumbers& v) {
-    t = BaseData::WarrClampToInt(static_cast<std::int64_t>(t) + v[0]);
+    t = exact::Sum(t, v[0]);
     t = OperaNeZhaRaise(t);  // compounds over the slots
   });
-  return BaseData::WarrClampToInt(static_cast<std::int64_t>(t) + BaseData::WarrTeaTerm(CapableItemEnum::ThornsDamage));
+  return exact::Sum(t, BaseData::WarrTeaTerm(CapableItemEnum::ThornsDamage));
 }
 
 // --- AddNormalCritiAttack
@@ -129,7 +128,7 @@ int SkillRules::AddNormalCritiAttackChance() {
     c += BaseData::WarrTeaTerm(CapableItemEnum::AddWarriorLuckNum);
   }
   c += BaseData::WarrTeaTerm(CapableItemEnum::AddNormalCritiAttack);
-  return BaseData::WarrClampToInt(c);
+  return exact::ClampToInt(c);
 }
 
 int SkillRules::AddNormalCritiAttackDamage() {
@@ -138,7 +137,7 @@ int SkillRules::AddNormalCritiAttackDamage() {
   if (HolderCount(WarriorSkillEnum::AddNormalCritiAttack) > 0) {
     int sum = 0;
     ForEachHolder(WarriorSkillEnum::AddNormalCritiAttack, [&](const HolderNumbers& v) {
-      sum = BaseData::WarrClampToInt(static_cast<std::int64_t>(sum) + v[1]);
+      sum = exact::Sum(sum, v[1]);
       sum = OperaAnTianHuiRaise(sum);  // compounds over the running sum
     });
     d = sum == 0 ? 150 : sum;
@@ -146,7 +145,7 @@ int SkillRules::AddNormalCritiAttackDamage() {
   d += BaseData::WarrCoreTerm(CoreEffectEnum::UPCriticalDamage1);
   d += BaseData::WarrCoreTerm(CoreEffectEnum::UPCriticalDamage2);
   d += BaseData::WarrTeaTerm(CapableItemEnum::UPCriticalDamage);
-  return BaseData::WarrClampToInt(d);
+  return exact::ClampToInt(d);
 }
 
 // --- LifeSteal
@@ -159,7 +158,7 @@ int SkillRules::LifeStealHeal() {
     if (roll < chance) s += v[1];
   });
   s += BaseData::WarrTeaTerm(CapableItemEnum::LifeSteal);
-  return BaseData::WarrClampToInt(s);
+  return exact::ClampToInt(s);
 }
 
 // --- DodgeMonsterAttack
@@ -170,28 +169,28 @@ int SkillRules::DodgeMonsterAttackHolderSum() {
   std::int64_t sum = 0;
   int perHolder = OperaQianYuanShanDodgePerHolder();
   ForEachHolder(WarriorSkillEnum::DodgeMonsterAttack, [&](const HolderNumbers& v) { sum += v[0] + perHolder; });
-  return BaseData::WarrClampToInt(sum);
+  return exact::ClampToInt(sum);
 }
 
 // --- Chorus knock-back skills
 
 int SkillRules::ChorusBackMembers(WarriorSkillEnum chorusSkill) {
   auto holders = GetWarrSkillList(chorusSkill);
-  return holders.empty() ? 0 : Entry(holders.front(), 0);
+  return holders.empty() ? 0 : exact::NumberAt(holders.front(), 0);
 }
 
 int SkillRules::ChorusBackAddAttackMultiplierHundredths() {
   if (!ActiveOpera(GameWarrOpearEnum::zhameian)) return 0;
   std::int64_t holders = static_cast<std::int64_t>(HolderCount(WarriorSkillEnum::ChorusBackAddAttack));
-  return BaseData::WarrClampToInt(holders * OperaZhaMeiAnValue(1));
+  return exact::ClampToInt(holders * OperaZhaMeiAnValue(1));
 }
 
 std::vector<int> SkillRules::ChorusBackBoomDamages() {
   std::vector<int> damages;
   for (const auto& v : GetWarrSkillList(WarriorSkillEnum::ChorusBackBoom)) {
-    int d = Entry(v, 1);
-    if (ActiveOpera(GameWarrOpearEnum::zhameian)) d = BaseData::WarrApplyPercent(d, OperaZhaMeiAnValue(0));
-    if (ActiveOpera(GameWarrOpearEnum::wushu)) d = BaseData::WarrApplyPercent(d, OperaWuShuValue(1));
+    int d = exact::NumberAt(v, 1);
+    if (ActiveOpera(GameWarrOpearEnum::zhameian)) d = exact::ApplyPercent(d, OperaZhaMeiAnValue(0));
+    if (ActiveOpera(GameWarrOpearEnum::wushu)) d = exact::ApplyPercent(d, OperaWuShuValue(1));
     damages.push_back(d);
   }
   return damages;
@@ -199,13 +198,13 @@ std::vector<int> SkillRules::ChorusBackBoomDamages() {
 
 int SkillRules::ChorusBackClearDamage(int destroyed, int leadTotalAttack) {
   if (destroyed <= 0 || !OperaLiMaoActive()) return 0;
-  return BaseData::WarrClampToInt(static_cast<std::int64_t>(destroyed) * leadTotalAttack);
+  return exact::ClampToInt(static_cast<std::int64_t>(destroyed) * leadTotalAttack);
 }
 
 int SkillRules::ChorusBackAgainNewMembers() {
   int added = 0;
   for (const auto& v : GetWarrSkillList(WarriorSkillEnum::ChorusBackAgain)) {
-    std::int64_t chance = static_cast<std::int64_t>(Entry(v, 1)) + OperaWuShuValue(0);
+    std::int64_t chance = static_cast<std::int64_t>(exact::NumberAt(v, 1)) + OperaWuShuValue(0);
     if (GameUtilRules::WarriorGetRandomNum() < chance) ++added;
   }
   return added;
@@ -219,7 +218,7 @@ GameMonsterBuffEnum SkillRules::ChorusBackHealDebuff() {
 int SkillRules::ChorusBackHealDebuffTimes() {
   std::int64_t holders = static_cast<std::int64_t>(HolderCount(WarriorSkillEnum::ChorusBackHeal));
   std::int64_t perHolder = 1 + (OperaLiMaoActive() ? SkillRowValue(WarriorSkillEnum::ChorusBackHeal, 0) : 0);
-  return BaseData::WarrClampToInt(holders * perHolder);
+  return exact::ClampToInt(holders * perHolder);
 }
 
 // --- HealHeart and the other helper skill timers
@@ -233,10 +232,10 @@ int SkillRules::HealHeartTick(WarriorInstInfo& warrior, const WarrBaseInfo& card
     if (!last || v.empty()) continue;
     if (static_cast<std::int64_t>(v[0]) * 100 < static_cast<std::int64_t>(nowTime) - *last) {
       *last = nowTime;
-      if (skill == WarriorSkillEnum::HealHeart) heal += Entry(v, 1);
+      if (skill == WarriorSkillEnum::HealHeart) heal += exact::NumberAt(v, 1);
     }
   }
-  return BaseData::WarrClampToInt(heal);
+  return exact::ClampToInt(heal);
 }
 
 // --- Debuff carriers
@@ -259,12 +258,12 @@ int SkillRules::OperaNeZhaAttackPercent() {
 
 int SkillRules::OperaNeZhaRaise(int value) {
   if (!ActiveOpera(GameWarrOpearEnum::nezhanaohai)) return value;
-  return BaseData::WarrApplyPercent(value, SkillRowValue(WarriorSkillEnum::Opera_NeZha, 0));
+  return exact::ApplyPercent(value, SkillRowValue(WarriorSkillEnum::Opera_NeZha, 0));
 }
 
 int SkillRules::OperaAnTianHuiRaise(int value) {
   if (!ActiveOpera(GameWarrOpearEnum::antianhui)) return value;
-  return BaseData::WarrApplyPercent(value, SkillRowValue(WarriorSkillEnum::Opera_AnTianHui, 0));
+  return exact::ApplyPercent(value, SkillRowValue(WarriorSkillEnum::Opera_AnTianHui, 0));
 }
 
 int SkillRules::OperaQianYuanShanDodgePerHolder() {
@@ -296,18 +295,18 @@ std::vector<int> SkillRules::NezhaEquipNumbers(const WarrBaseInfo& card) { retur
 int SkillRules::NezhaAfterBigHit(WarriorInstInfo& lead, WarrBaseInfo& card, int heartTotalMax) {
   if (!NezhaEquipActive()) return 0;
   WarriorSkillEnum skill = NezhaEquipSkill();
-  int v2 = Entry(card.GetSkillNum(skill, 0), 2);
+  int v2 = exact::NumberAt(card.GetSkillNum(skill, 0), 2);
   switch (skill) {
     case WarriorSkillEnum::NezhaBig2HunTianLing:
-      return BaseData::WarrClampToInt(static_cast<std::int64_t>(v2) * heartTotalMax / 100);
+      return exact::ClampToInt(static_cast<std::int64_t>(v2) * heartTotalMax / 100);
     case WarriorSkillEnum::NezhaBig3FengHuoLun:
-      lead.TempUpAttackSpeed = BaseData::WarrClampToInt(static_cast<std::int64_t>(lead.TempUpAttackSpeed) + v2);
+      lead.TempUpAttackSpeed = exact::Sum(lead.TempUpAttackSpeed, v2);
       return 0;
     case WarriorSkillEnum::NezhaBig4JinZhuan:
       card.AddModelBigAttack(v2);
       return 0;
     case WarriorSkillEnum::NezhaBig8YangJian:
-      lead.UPAttack = BaseData::WarrClampToInt(lead.UPAttack + static_cast<std::int64_t>(card.WarrModelAttack()) * v2 / 100);
+      lead.UPAttack = exact::ClampToInt(lead.UPAttack + static_cast<std::int64_t>(card.WarrModelAttack()) * v2 / 100);
       return 0;
     default:
       return 0;
@@ -349,7 +348,7 @@ GameMonsterBuffEnum SkillRules::BaoChorus5HeLongDebuff() {
 }
 
 int SkillRules::BaoChorus6CheSiMenIntervalTicks() {
-  return BaseData::WarrClampToInt(static_cast<std::int64_t>(ChosenFormationValue(WarriorSkillEnum::BaoChorus6CheSiMen, 0)) * 100);
+  return exact::ClampToInt(static_cast<std::int64_t>(ChosenFormationValue(WarriorSkillEnum::BaoChorus6CheSiMen, 0)) * 100);
 }
 
 int SkillRules::BaoChorus6CheSiMenRefill() { return ChosenFormationValue(WarriorSkillEnum::BaoChorus6CheSiMen, 1); }
@@ -359,7 +358,7 @@ int SkillRules::BaoChorus7KeyHeadAttack() { return ChosenFormationValue(WarriorS
 int SkillRules::BaoChorus8FenceDefence() { return ChosenFormationValue(WarriorSkillEnum::BaoChorus8Fence, 0); }
 
 int SkillRules::BaoChorus9HalfCircleDelayTicks() {
-  return BaseData::WarrClampToInt(static_cast<std::int64_t>(ChosenFormationValue(WarriorSkillEnum::BaoChorus9HalfCircle, 0)) * 10);
+  return exact::ClampToInt(static_cast<std::int64_t>(ChosenFormationValue(WarriorSkillEnum::BaoChorus9HalfCircle, 0)) * 10);
 }
 
 int SkillRules::BaoChorus10MoveLineMultiplierHundredths() {

@@ -41,6 +41,10 @@ TEST_F(BattleValuesTest, TotalAttackTakesTheCeilingOfAnExactProduct) {
       {"1.2f is above 1.2", 100, {{CoreEffectEnum::UPAttackNumLevel1, 20}}, 0, 120, "120=100x1.2\n"},
       {"0.1f added to 1", 100, {}, 10, 110, "110=100x1.1\n"},
       {"1.07 x 93 = 99.51", 93, {{CoreEffectEnum::UPAttackNumLevel3, 7}}, 0, 100, "100=93x1.07\n"},
+      // 1.05 x 1.1 is 1.155: the exact lead multiplier rounds it half to even, to 1.16 (a float sum of the
+      // two factors gives 1.15).
+      {"1.05 x 1.1 rounds to 1.16", 100,
+       {{CoreEffectEnum::UPAttackNumLevel1, 5}, {CoreEffectEnum::UPAttackNumLevel2, 10}}, 0, 116, "116=100x1.16\n"},
   };
   for (const Case& c : cases) {
     SetUp();

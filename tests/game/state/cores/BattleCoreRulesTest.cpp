@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "game/state/cores/CoreWorld.h"
 #include "game/state/records/WarrBaseInfo.h"
 #include "game/state/records/WarriorInstInfo.h"
@@ -116,6 +118,32 @@ TEST_F(BattleCores, StealingRaisesTheMaximumAndHealsWhenTheRollSucceeds) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(BaseData::StealHPMaxOnSingleHit(), fires) << chance;
     EXPECT_EQ(BaseData::MidHeartMaxNum, fires ? 500 : 400);
     EXPECT_EQ(BaseData::MidHeartNowNum, fires ? 200 : 100);
+  }
+}
+
+TEST_F(BattleCores, StealingFiresExactlyWhenTheLuckyRollIsBelowTheChance) {
+  // The roll the rule will see is drawn first from a fixed seed, then the seed is replayed: the chance
+  // is set right at the roll (a miss) and one above it (a hit), with and without luck lowering the roll.
+  constexpr std::uint32_t seed = 42;
+  engine::Random::Seed(seed);
+  const int roll = engine::Random::Range(0, 100);
+  ASSERT_GT(roll, 10);  // an inner roll, so that neither chance is 0 or 100
+  ASSERT_LT(roll, 99);
+  struct Case {
+    int luck, chance;
+    bool fires;
+  };
+  for (const Case& c : {Case{0, roll, false}, Case{0, roll + 1, true}, Case{10, roll - 10, false},
+                        Case{10, roll - 9, true}}) {
+    BaseDataState::ResetToInitialValues();
+    BaseData::MidHeartMaxNum = 400;
+    BaseData::MidHeartNowNum = 100;
+    if (c.luck) Own(C::AddWarriorLuckNum, {c.luck});
+    Own(C::StealHPMax, {5, c.chance});
+    engine::Random::Seed(seed);
+    EXPECT_EQ(BaseData::StealHPMaxOnSingleHit(), c.fires) << "roll " << roll << " luck " << c.luck;
+    EXPECT_EQ(BaseData::MidHeartMaxNum, c.fires ? 405 : 400);
+    EXPECT_EQ(BaseData::MidHeartNowNum, c.fires ? 105 : 100);
   }
 }
 

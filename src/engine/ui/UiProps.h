@@ -16,6 +16,7 @@
 
 namespace engine {
 
+// Header only: the animation module reads its keys with these too.
 // The keys a component reads from its object in a scene file: one entry per key, so an unknown key
 // fails with its name, and a base class's keys are shared by appending its table.
 template <class T>
@@ -26,7 +27,11 @@ struct Prop {
 template <class T>
 using PropTable = std::vector<Prop<T>>;
 
-Vec2 ReadVec2(const nlohmann::json& v);
+inline Vec2 ReadVec2(const nlohmann::json& v) {
+  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+    throw SceneError(fmt::format("expects an array of 2 numbers, got {}", v.dump()));
+  return {v[0].get<float>(), v[1].get<float>()};
+}
 
 template <class F>
 F ReadValue(const nlohmann::json& v, LoadContext& context) {

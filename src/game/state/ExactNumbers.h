@@ -67,14 +67,27 @@ inline Wide RoundHalfEven(Wide p, Wide q) {
   return f;
 }
 
-// A product of percent factors (1 + p / 100), kept exactly as num / den with den = 100^k. The fraction
-// is reduced only when the next factor would not fit; absurd data that overflows even then falls back
-// to long double. Exact, the product neither gains nor loses a hundredth and does not depend on the
-// order of its factors.
+// A product of percent factors (1 + p / 100), kept exactly as num / den with den = 100^k: in 64 bits
+// while it fits (a handful of factors, the usual case), then in 128 bits, reduced only when the next
+// factor would not fit; absurd data that overflows even then falls back to long double. Exact, the
+// product neither gains nor loses a hundredth and does not depend on the order of its factors.
 class PercentProduct {
  public:
-  void Times(std::int64_t percent) {
-    const Wide factor = Wide{100} + percent;
+  void Times(int percent) {
+    const std::int64_t factor64 = std::int64_t{100} + percent;
+    if (small_) {
+      std::int64_t num = 0;
+      std::int64_t den = 0;
+      if (!__builtin_mul_overflow(num64_, factor64, &num) && !__builtin_mul_overflow(den64_, std::int64_t{100}, &den)) {
+        num64_ = num;
+        den64_ = den;
+        return;
+      }
+      small_ = false;
+      num_ = num64_;
+      den_ = den64_;
+    }
+    const Wide factor = factor64;
     if (!exact_) {
       approx_ *= static_cast<long double>(factor) / 100.0L;
       return;
@@ -87,6 +100,10 @@ class PercentProduct {
   }
 
   float ToFloat() const {
+    if (small_) {
+      if (den64_ == 1) return static_cast<float>(num64_);
+      return static_cast<float>(static_cast<long double>(num64_) / static_cast<long double>(den64_));
+    }
     if (!exact_) return static_cast<float>(approx_);
     if (den_ == 1) return static_cast<float>(num_);
     return static_cast<float>(static_cast<long double>(num_) / static_cast<long double>(den_));
@@ -94,6 +111,11 @@ class PercentProduct {
 
   // (additiveHundredths / 100 + this product) in hundredths, rounded once, halves to even.
   std::int64_t HundredthsWith(std::int64_t additiveHundredths) const {
+    if (small_) {
+      // den64_ is 100^k: one factor of 100 cancels; with no factor the product is 1.
+      if (den64_ == 1) return ClampWide(Wide{num64_} * 100 + additiveHundredths);
+      return ClampWide(RoundHalfEven64(num64_, den64_ / 100) + additiveHundredths);
+    }
     if (exact_) {
       // den_ is a power of 100 unless reduced: one factor of 100 cancels without a multiplication.
       if (den_ % 100 == 0) return ClampWide(RoundHalfEven64(num_, den_ / 100) + additiveHundredths);
@@ -159,6 +181,9 @@ class PercentProduct {
     return static_cast<std::int64_t>(v > hi ? hi : (v < lo ? lo : v));
   }
 
+  std::int64_t num64_ = 1;
+  std::int64_t den64_ = 1;
+  bool small_ = true;
   Wide num_ = 1;
   Wide den_ = 1;
   bool exact_ = true;

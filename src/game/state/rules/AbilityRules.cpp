@@ -57,18 +57,27 @@ int AbilityRules::GetMonsterAbilityEffectNum(MonsterAbilityEnum a) {
   return entry ? entry->stacks : 0;
 }
 
-int AbilityRules::GetMonsterAbilityTerm(MonsterAbilityEnum a) {
-  // Only an entry has stacks: a big skill alone gives 0 here, as its stacks are 0.
-  const MonsterInstInfo* mon = StageMonster::Record();
-  if (!mon) return 0;
-  const auto* entry = mon->FindAbility(a);
+namespace {
+
+// Only an entry has stacks: a big skill alone gives 0 here, as its stacks are 0.
+int AbilityTerm(const MonsterInstInfo& mon, MonsterAbilityEnum a) {
+  const auto* entry = mon.FindAbility(a);
   if (!entry || entry->numbers.empty()) return 0;
   return exact::ClampToInt(std::int64_t{entry->numbers[0]} * entry->stacks);
 }
 
+}  // namespace
+
+int AbilityRules::GetMonsterAbilityTerm(MonsterAbilityEnum a) {
+  const MonsterInstInfo* mon = StageMonster::Record();
+  return mon ? AbilityTerm(*mon, a) : 0;
+}
+
 int AbilityRules::SumMonsterAbilityTerms(std::initializer_list<MonsterAbilityEnum> abilities) {
+  const MonsterInstInfo* mon = StageMonster::Record();  // read once for all the terms
+  if (!mon) return 0;
   std::int64_t sum = 0;
-  for (MonsterAbilityEnum a : abilities) sum += GetMonsterAbilityTerm(a);
+  for (MonsterAbilityEnum a : abilities) sum += AbilityTerm(*mon, a);
   return exact::ClampToInt(sum);
 }
 

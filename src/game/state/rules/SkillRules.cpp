@@ -39,6 +39,11 @@ struct HolderNumbers {
   int level;
   std::size_t size() const { return row ? row->EffectMinNumList.size() : 0; }
   int operator[](std::size_t i) const { return row ? SkillNumberAt(*row, level, i) : 0; }
+  std::vector<int> List() const {
+    std::vector<int> numbers(size());
+    for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] = (*this)[i];
+    return numbers;
+  }
 };
 
 // Calls f(HolderNumbers) for each team slot, in slot order, whose card holds the skill.
@@ -68,9 +73,7 @@ std::size_t HolderCount(WarriorSkillEnum skill) {
 std::vector<std::vector<int>> SkillRules::GetWarrSkillList(WarriorSkillEnum SkillID) {
   std::vector<std::vector<int>> list;
   ForEachHolder(SkillID, [&](const HolderNumbers& v) {
-    std::vector<int> numbers(v.size());
-    for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] = v[i];
-    list.push_back(std::move(numbers));
+    list.push_back(v.List());
   });
   return list;
 }
@@ -244,8 +247,8 @@ std::vector<std::pair<GameMonsterBuffEnum, std::vector<int>>> SkillRules::SkillD
   std::vector<std::pair<GameMonsterBuffEnum, std::vector<int>>> gifts;
   for (const auto& [skill, row] : BaseData::GameEffectSkillDic) {
     if (!row || row->EffectBuffID == GameMonsterBuffEnum::none) continue;
-    if (HolderCount(skill) == 0) continue;
-    for (auto& numbers : GetWarrSkillList(skill)) gifts.emplace_back(row->EffectBuffID, std::move(numbers));
+    const GameMonsterBuffEnum buff = row->EffectBuffID;
+    ForEachHolder(skill, [&](const HolderNumbers& v) { gifts.emplace_back(buff, v.List()); });
   }
   return gifts;
 }

@@ -1,0 +1,17 @@
+#include "engine/anim/RegisterAnimTypes.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+void RegisterAnimTypes() {
+  auto& r = TypeRegistry::Instance();
+  r.Register<SkeletonAnimation, Behaviour>("SkeletonAnimation");
+  r.Register<SkeletonGraphic, SkeletonAnimation>("SkeletonGraphic");
+  r.Register<Animator, Behaviour>("Animator");
+  r.Register<ClipPlayer, Behaviour>("ClipPlayer");
+}
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/RegisterAnimTypes.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneError.h"
+#include "engine/core/World.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/TempDir.h"
+#include "engine/render/NullRenderer.h"
+
+namespace animtest {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class AnimTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::RegisterAnimTypes();
+    engine::ClearSkeletonDataCache();
+    files = engine::FileSystem::Mount({std::string(OPERA_TEST_DATA_DIR) + "/anim", user.path()});
+    ASSERT_TRUE(files);
+    world = std::make_unique<engine::World>();
+    world->SetAssetRoot(std::string(OPERA_TEST_DATA_DIR) + "/anim");
+  }
+  void TearDown() override {
+    world.reset();
+    files.reset();
+  }
+  engine::SkeletonAnimation& NewSkeleton() {
+    auto* s = world->CreateNode("Flag")->AddComponent<engine::SkeletonAnimation>();
+    s->SetSkeletonData("Skeleton/test/SkeletonData");
+    s->ClearState();
+    s->Initialize(true);
+    return *s;
+  }
+  std::vector<engine::NullRenderer::Record> Draw(engine::SkeletonAnimation& s) {
+    engine::NullRenderer renderer(1920, 1080);
+    engine::DrawResources resources{&renderer, nullptr, nullptr, nullptr};
+    engine::DrawContext context(resources);
+    renderer.BeginFrame(engine::Rgba8::Black());
+    s.Draw(context);
+    renderer.EndFrame();
+    return renderer.LastFrame();
+  }
+
+  TempDir user;
+  std::unique_ptr<engine::FileSystem> files;
+  std::unique_ptr<engine::World> world;
+};
+
+TEST_F(AnimTest, AnimationCompletesOnceAfterItsDurationAtHalfSpeedAndNotDuringTheCall) {
+  auto& skeleton = NewSkeleton();
+  std::vector<std::string> heard;
+  auto entry = skeleton.SetAnimation(0, "animation", false);
+  ASSERT_TRUE(entry);
+  entry->timeScale = 0.5f;
+  entry->Complete = [&](engine::TrackEntry& e) { heard.push_back("complete " + e.animationName); };
+  entry->Event = [&](engine::TrackEntry&, const engine::EventKey& e) { heard.push_back(e.name + " " + std::to_string(e.intValue)); };
+  skeleton.Complete = [&](engine::TrackEntry&) { heard.push_back("state"); };
+  EXPECT_TRUE(heard.empty());  // nothing inside SetAnimation
+  world->Run(3, 0.25f);
+  EXPECT_TRUE(heard.empty());
+  world->Run(1, 0.25f);  // 1 s of engine time: half the animation
+  EXPECT_THAT(heard, ElementsAre("hit 3"));
+  world->Run(3, 0.25f);
+  EXPECT_EQ(heard.size(), 1u);
+  world->Run(1, 0.25f);  // 2 s: the end
+  EXPECT_THAT(heard, ElementsAre("hit 3", "complete animation", "state"));
+  world->Run(8, 0.25f);
+  EXPECT_EQ(heard.size(), 3u);
+  EXPECT_TRUE(entry->IsComplete());
+}
+
+TEST_F(AnimTest, LoopCompletesEveryLoopAndReplacingTheEntryStopsTheOld) {
+  auto& skeleton = NewSkeleton();
+  auto entry = skeleton.SetAnimation(0, "idle", true);
+  int loops = 0;
+  entry->Complete = [&](engine::TrackEntry&) { ++loops; };
+  world->Run(4, 0.25f);
+  EXPECT_EQ(loops, 2);
+  // A completion that starts the next animation on the same track.
+  std::shared_ptr<engine::TrackEntry> next;
+  entry->Complete = [&](engine::TrackEntry&) { next = skeleton.SetAnimation(0, "animation", false); };
+  world->Run(2, 0.25f);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(skeleton.GetCurrent(0), next);
+  world->Run(4, 0.25f);
+  EXPECT_EQ(loops, 2);
+}
+
+TEST_F(AnimTest, TimelinesMoveBonesAndSlotColours) {
+  auto& skeleton = NewSkeleton();
+  skeleton.SetAnimation(0, "animation", false);
+  skeleton.Advance(0.5f);
+  EXPECT_FLOAT_EQ(skeleton.Pose()[1].rotation, 45);
+  EXPECT_FLOAT_EQ(skeleton.SlotColor(1).a, 0.5f);
+  skeleton.Advance(5);  // held at the end
+  const engine::BonePose& arm = skeleton.Pose()[1];
+  EXPECT_FLOAT_EQ(arm.rotation, 90);
+  EXPECT_FLOAT_EQ(arm.wx, 10);
+  EXPECT_FLOAT_EQ(arm.wy, 4);
+  EXPECT_NEAR(arm.a, 0, 1e-6);  // x axis now points up
+  EXPECT_NEAR(arm.c, 1, 1e-6);
+}
+
+TEST_F(AnimTest, TintSkinAndVisibilityReachTheDraw) {
+  auto& skeleton = NewSkeleton();
+  skeleton.SetColor({0.5f, 0.5f, 0.5f, 1});
+  auto frame = Draw(skeleton);
+  ASSERT_EQ(frame.size(), 2u);  // the body shape and the hand sprite
+  EXPECT_EQ(frame[0].color, (engine::Rgba8{128, 0, 0, 255}));
+  skeleton.SetSkin("gold");
+  frame = Draw(skeleton);
+  EXPECT_EQ(frame[0].color, (engine::Rgba8{128, 102, 0, 255}));
+  skeleton.SetAnimation(0, "animation", false);
+  skeleton.Advance(1);  // the hand fades out completely
+  EXPECT_EQ(Draw(skeleton).size(), 1u);
+}
+
+TEST_F(AnimTest, BadDataAndUnknownAnimationsAreReportedNotFatal) {
+  auto& skeleton = NewSkeleton();
+  engine::LogCapture capture;
+  EXPECT_EQ(skeleton.SetAnimation(0, "fly", true), nullptr);
+  EXPECT_TRUE(capture.Contains("no animation named 'fly'"));
+  skeleton.SetSkeletonData("Skeleton/test/Broken");
+  try {
+    skeleton.Initialize(true);
+    FAIL() << "initialised";
+  } catch (const std::runtime_error& e) {
+    EXPECT_THAT(e.what(), HasSubstr("Broken.json"));
+    EXPECT_THAT(e.what(), HasSubstr("slots.0.bone"));
+    EXPECT_THAT(e.what(), HasSubstr("nobody"));
+  }
+  skeleton.SetSkeletonData("Skeleton/test/Missing");
+  EXPECT_THROW(skeleton.Initialize(true), std::runtime_error);
+  // A skeleton whose data is bad wakes with a warning, not an exception.
+  engine::Node* hidden = world->CreateNode("Other");
+  hidden->SetActive(false);
+  auto* other = hidden->AddComponent<engine::SkeletonAnimation>();
+  other->SetSkeletonData("Skeleton/test/Broken");
+  hidden->SetActive(true);
+  EXPECT_FALSE(other->IsValid());
+  EXPECT_TRUE(capture.Contains("slots.0.bone"));
+}
+
+TEST_F(AnimTest, TriggerChangesTheAnimatorStateAndExitTimeReturns) {
+  world->LoadSceneNow("animator");
+  auto* animator = world->Find("Monster")->GetComponent<engine::Animator>();
+  engine::Node* body = world->Find("Monster")->FindChild("Body");
+  world->Step(0.25f);
+  EXPECT_EQ(animator->CurrentState(), "idel");
+  EXPECT_FLOAT_EQ(body->LocalPosition().y, 0.25f);
+  animator->SetTrigger("Attack");
+  world->Step(0.25f);
+  EXPECT_EQ(animator->CurrentState(), "attack");
+  EXPECT_FALSE(animator->IsTriggerSet("Attack"));
+  EXPECT_FLOAT_EQ(body->LocalPosition().x, 5);
+  world->Run(2, 0.25f);  // the attack clip's 0.5 s pass
+  EXPECT_EQ(animator->CurrentState(), "idel");
+  EXPECT_THAT(animator->Clips(), ElementsAre(engine::ClipInfo{"idle", 1}, engine::ClipInfo{"attack", 0.5f}));
+
+  // Disabled, it keeps its state and the trigger waits.
+  animator->SetEnabled(false);
+  animator->SetTrigger("Attack");
+  world->Run(4, 0.25f);
+  EXPECT_EQ(animator->CurrentState(), "idel");
+  EXPECT_TRUE(animator->IsTriggerSet("Attack"));
+  animator->ResetTrigger("Attack");
+  animator->SetEnabled(true);
+  world->Step(0.25f);
+  EXPECT_EQ(animator->CurrentState(), "idel");
+
+  engine::AnimationClip longer = *animator->FindClip("attack");
+  longer.length = 2;
+  EXPECT_TRUE(animator->ReplaceClip("attack", longer));
+  EXPECT_FALSE(animator->ReplaceClip("fly", longer));
+  EXPECT_EQ(animator->Clips()[1], (engine::ClipInfo{"attack", 2}));
+}
+
+TEST_F(AnimTest, AnimatorNamesThatDoNotResolveFailTheScene) {
+  try {
+    world->LoadSceneNow("bad_state");
+    FAIL() << "loaded";
+  } catch (const engine::SceneError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("Monster"));
+    EXPECT_THAT(e.what(), HasSubstr("state 'walk' names no clip 'walk'"));
+  }
+}
+
+TEST_F(AnimTest, ClipPlayerPlaysStopsAndReportsTheEnd) {
+  world->LoadSceneNow("animator");
+  engine::Node* story = world->Find("Story");
+  auto* player = story->GetComponent<engine::ClipPlayer>();
+  std::vector<std::string> finished;
+  player->Finished = [&](const std::string& c) { finished.push_back(c); };
+  EXPECT_THAT(player->Clips(), ElementsAre(engine::ClipInfo{"page", 2}));
+  EXPECT_TRUE(player->Play());
+  world->Step(1);
+  EXPECT_TRUE(player->IsPlaying("page"));
+  EXPECT_FLOAT_EQ(story->LocalScale().x, 0.5f);
+  player->Stop();
+  world->Step(1);
+  EXPECT_FLOAT_EQ(story->LocalScale().x, 0.5f);
+  player->Play("page");
+  world->Run(3, 1);
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_FLOAT_EQ(story->LocalScale().x, 1);
+  EXPECT_THAT(finished, ElementsAre("page"));
+  EXPECT_FALSE(player->Play("missing"));
+}
+
+}  // namespace
+}  // namespace animtest

@@ -3,6 +3,7 @@
 #include <physfs.h>
 
 #include <atomic>
+#include <cstring>
 
 #include "engine/io/SafePath.h"
 
@@ -12,6 +13,56 @@ namespace {
 std::atomic<unsigned> g_nextArchive{1};
 
 std::string PhysfsError() { return PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()); }
+
+// A read-only view of the archive's bytes for PhysFS. PhysFS frees its copies through destroy; our
+// own I/O (not PHYSFS_mountMemory) so that every copy it makes is freed with it.
+struct BufferView {
+  const std::string* bytes;
+  PHYSFS_uint64 position = 0;
+};
+
+PHYSFS_Io* MakeIo(const std::string* bytes, PHYSFS_uint64 position);
+
+PHYSFS_sint64 IoRead(PHYSFS_Io* io, void* buffer, PHYSFS_uint64 length) {
+  auto* view = static_cast<BufferView*>(io->opaque);
+  const PHYSFS_uint64 left = view->bytes->size() - view->position;
+  const PHYSFS_uint64 n = length < left ? length : left;
+  std::memcpy(buffer, view->bytes->data() + view->position, static_cast<std::size_t>(n));
+  view->position += n;
+  return static_cast<PHYSFS_sint64>(n);
+}
+PHYSFS_sint64 IoWrite(PHYSFS_Io*, const void*, PHYSFS_uint64) { return -1; }
+int IoSeek(PHYSFS_Io* io, PHYSFS_uint64 offset) {
+  auto* view = static_cast<BufferView*>(io->opaque);
+  if (offset > view->bytes->size()) return 0;
+  view->position = offset;
+  return 1;
+}
+PHYSFS_sint64 IoTell(PHYSFS_Io* io) { return static_cast<PHYSFS_sint64>(static_cast<BufferView*>(io->opaque)->position); }
+PHYSFS_sint64 IoLength(PHYSFS_Io* io) {
+  return static_cast<PHYSFS_sint64>(static_cast<BufferView*>(io->opaque)->bytes->size());
+}
+PHYSFS_Io* IoDuplicate(PHYSFS_Io* io) { return MakeIo(static_cast<BufferView*>(io->opaque)->bytes, 0); }
+int IoFlush(PHYSFS_Io*) { return 1; }
+void IoDestroy(PHYSFS_Io* io) {
+  delete static_cast<BufferView*>(io->opaque);
+  delete io;
+}
+
+PHYSFS_Io* MakeIo(const std::string* bytes, PHYSFS_uint64 position) {
+  auto* io = new PHYSFS_Io{};
+  io->version = 0;
+  io->opaque = new BufferView{bytes, position};
+  io->read = IoRead;
+  io->write = IoWrite;
+  io->seek = IoSeek;
+  io->tell = IoTell;
+  io->length = IoLength;
+  io->duplicate = IoDuplicate;
+  io->flush = IoFlush;
+  io->destroy = IoDestroy;
+  return io;
+}
 
 }  // namespace
 
@@ -26,8 +77,9 @@ std::shared_ptr<ClipArchive> ClipArchive::Open(std::string label, std::string by
   const unsigned n = g_nextArchive++;
   archive->mountName_ = "clip-archive-" + std::to_string(n) + ".zip";
   archive->mountPoint_ = "/clip-archives/" + std::to_string(n);
-  if (!PHYSFS_mountMemory(archive->bytes_.data(), archive->bytes_.size(), nullptr, archive->mountName_.c_str(),
-                          archive->mountPoint_.c_str(), 1)) {
+  PHYSFS_Io* io = MakeIo(&archive->bytes_, 0);
+  if (!PHYSFS_mountIo(io, archive->mountName_.c_str(), archive->mountPoint_.c_str(), 1)) {
+    IoDestroy(io);  // a failed mount leaves the I/O to its caller
     archive->mountName_.clear();
     return fail("not a clip archive: " + PhysfsError());
   }

@@ -11,7 +11,7 @@
 namespace audiotest {
 
 inline void PutLittle(std::string& out, std::uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  for (int i = 0; i < bytes; ++i) out.push_back(i < 8 ? static_cast<char>((value >> (8 * i)) & 0xFF) : 0);
 }
 
 inline std::string OggPage(std::uint64_t granule, const std::string& packet) {

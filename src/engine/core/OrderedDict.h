@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -26,55 +27,36 @@ class OrderedDict {
  public:
   using Entry = std::pair<K, V>;
 
-  class Iterator {
+  // Walks the slots in order, skipping the freed ones. E is Entry or const Entry.
+  template <class E>
+  class BasicIterator {
    public:
+    using Slots = std::conditional_t<std::is_const_v<E>, const std::vector<std::optional<Entry>>,
+                                     std::vector<std::optional<Entry>>>;
     using iterator_category = std::forward_iterator_tag;
     using value_type = Entry;
     using difference_type = std::ptrdiff_t;
-    using pointer = Entry*;
-    using reference = Entry&;
-    Iterator(std::vector<std::optional<Entry>>* slots, std::size_t i) : slots_(slots), i_(i) { Skip(); }
-    Entry& operator*() const { return *(*slots_)[i_]; }
-    Entry* operator->() const { return &*(*slots_)[i_]; }
-    Iterator& operator++() {
+    using pointer = E*;
+    using reference = E&;
+    BasicIterator(Slots* slots, std::size_t i) : slots_(slots), i_(i) { Skip(); }
+    E& operator*() const { return *(*slots_)[i_]; }
+    E* operator->() const { return &*(*slots_)[i_]; }
+    BasicIterator& operator++() {
       ++i_;
       Skip();
       return *this;
     }
-    bool operator==(const Iterator& o) const { return i_ == o.i_; }
+    bool operator==(const BasicIterator& o) const { return i_ == o.i_; }
 
    private:
     void Skip() {
       while (i_ < slots_->size() && !(*slots_)[i_]) ++i_;
     }
-    std::vector<std::optional<Entry>>* slots_;
+    Slots* slots_;
     std::size_t i_;
   };
-
-  class ConstIterator {
-   public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = Entry;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const Entry*;
-    using reference = const Entry&;
-    ConstIterator(const std::vector<std::optional<Entry>>* slots, std::size_t i) : slots_(slots), i_(i) { Skip(); }
-    const Entry& operator*() const { return *(*slots_)[i_]; }
-    const Entry* operator->() const { return &*(*slots_)[i_]; }
-    ConstIterator& operator++() {
-      ++i_;
-      Skip();
-      return *this;
-    }
-    bool operator==(const ConstIterator& o) const { return i_ == o.i_; }
-
-   private:
-    void Skip() {
-      while (i_ < slots_->size() && !(*slots_)[i_]) ++i_;
-    }
-    const std::vector<std::optional<Entry>>* slots_;
-    std::size_t i_;
-  };
+  using Iterator = BasicIterator<Entry>;
+  using ConstIterator = BasicIterator<const Entry>;
 
   std::size_t size() const { return index_.size(); }
   bool empty() const { return index_.empty(); }

@@ -11,13 +11,28 @@
 #include "game/state/records/TableColumnParse.h"
 #include "game/state/records/GameMonsterBuff.h"
 
+namespace {
+
+// Length of a UTF-8 text in UTF-16 units, the way the table's author counted characters: "暂无" is 2
+// long, not 6. A character outside the basic plane counts 2.
+std::size_t TextLength(const std::string& text) {
+  std::size_t n = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) == 0x80) continue;  // continuation byte
+    n += (c & 0xF8) == 0xF0 ? 2 : 1;
+  }
+  return n;
+}
+
+}  // namespace
+
 void WarrBaseInfo::InitData() {
   BaseSeasonEffectList = {};
   WarrOpearName = ParseEnumColumn<GameBaseOpearEnum>("OpearNameString", OpearNameString);
   RoleType = ParseEnumColumn<WarrRoleEnum>("RoleTypeString", RoleTypeString);
   WarrSkillTypeList.clear();
   CanRandOpearNameList.clear();
-  if (!CanRandOpearNameString.empty() && CanRandOpearNameString.front().size() >= 4)
+  if (!CanRandOpearNameString.empty() && TextLength(CanRandOpearNameString.front()) >= 4)
     for (const std::string& name : CanRandOpearNameString)
       CanRandOpearNameList.push_back(ParseEnumColumn<GameBaseOpearEnum>("CanRandOpearNameString", name));
   for (const std::string& name : WarrSkillTypeListString) {
@@ -103,7 +118,7 @@ int WarrBaseInfo::WarrModelAttackTime() const {
 int WarrBaseInfo::CalBigBaseDamage() const {
   int b = BaseBigAttack;
   if (BaseData::CheckCoreEffectActive(CoreEffectEnum::DpsDownPoemUPAttack))
-    b = exact::ApplyPercent(b, -BaseData::WarrCoreTerm(CoreEffectEnum::DpsDownPoemUPAttack));
+    b = BaseData::ReduceByPercent(b, BaseData::WarrCoreTerm(CoreEffectEnum::DpsDownPoemUPAttack));
   for (CoreEffectEnum core : {CoreEffectEnum::UPBigAttack1, CoreEffectEnum::UPBigAttack2, CoreEffectEnum::UPBigAttack3,
                               CoreEffectEnum::UPBigAttack4})
     if (BaseData::CheckCoreEffectActive(core)) b = exact::ApplyPercent(b, BaseData::WarrCoreTerm(core));

@@ -131,7 +131,7 @@ int WarriorInstInfo::CalBigDamageToMonster(const MonsterInstInfo& /*Mon*/) const
   const WarrBaseInfo& card = Card();
   int b = card.CalBigBaseDamage();
   int r = BaseData::SumMonsterAbilityTerms({MonsterAbilityEnum::MonDefencePoemAttack2, MonsterAbilityEnum::MonDefencePoemAttack1});
-  if (r > 0) b = exact::ApplyPercent(b, -r);
+  if (r > 0) b = BaseData::ReduceByPercent(b, r);
   if (!BaseData::NezhaEquipActive()) return b;
   std::vector<int> e = BaseData::NezhaEquipNumbers(card);
   int roll = GameUtilRules::WarriorGetRandomNum();

@@ -157,6 +157,17 @@ TEST_F(BattleValuesTest, BigHitResistancesAndEquipmentCrits) {
   EXPECT_LT(crits, 100);
 }
 
+TEST_F(BattleValuesTest, PoemResistanceOfManyStacksStopsAtNothing) {
+  CardRef card = MakeCard("NE0001-N", {});
+  card->BaseBigAttack = 100;
+  WarriorInstInfo lead = ReadyLead(*card);
+  monster.AbilityList.push_back(MonsterAbilityEntry{MonsterAbilityEnum::MonDefencePoemAttack2, 4, 0, 0, {20}});
+  Stage(monster);
+  EXPECT_EQ(lead.CalBigDamageToMonster(monster), 20);
+  monster.AbilityList.push_back(MonsterAbilityEntry{MonsterAbilityEnum::MonDefencePoemAttack1, 3, 0, 0, {10}});
+  EXPECT_EQ(lead.CalBigDamageToMonster(monster), 0);  // 110 % resisted: no hit that heals the monster
+}
+
 TEST_F(BattleValuesTest, ReadyingSetsDefencePoemAndSkillTimers) {
   GameTimeController clock;
   ASSERT_TRUE(clock.RegisterInstance());

@@ -102,9 +102,17 @@ TEST_F(WarriorCardTest, InitDataParsesTheColumns) {
             (std::vector<GameBaseOpearEnum>{GameBaseOpearEnum::nezhanaohai, GameBaseOpearEnum::zhameian}));
   EXPECT_TRUE(row.BaseSeasonEffectList.empty());
 
-  row.CanRandOpearNameString = {"non", "nezhanaohai"};  // a first entry under 4 characters offers nowhere
+  // A first entry under 4 characters offers nowhere; characters are counted, not bytes ("暂无" is 6).
+  for (std::string first : {"non", "暂无", "无"}) {
+    row.CanRandOpearNameString = {first, "nezhanaohai"};
+    EXPECT_NO_THROW(row.InitData()) << first;
+    EXPECT_TRUE(row.CanRandOpearNameList.empty()) << first;
+  }
+  row.CanRandOpearNameString = {"哪吒闹海"};  // 4 characters: parsed, and not a member
+  EXPECT_THROW(row.InitData(), std::invalid_argument);
+  row.CanRandOpearNameString = {"none"};
   row.InitData();
-  EXPECT_TRUE(row.CanRandOpearNameList.empty());
+  EXPECT_EQ(row.CanRandOpearNameList, (std::vector<GameBaseOpearEnum>{GameBaseOpearEnum::none}));
   EXPECT_EQ(row.WarrSkillTypeList.size(), 2u);  // parsed afresh, not appended
 }
 
@@ -172,6 +180,17 @@ TEST_F(WarriorCardTest, BigBaseDamageAppliesTheCoresInOrderThenTheTeaShop) {
   EXPECT_EQ(card->CalBigBaseDamage(), 85);  // (int)(1.15 x 70) + 5
   OwnCore(CoreEffectEnum::UPBigAttack2, {5});
   EXPECT_EQ(card->CalBigBaseDamage(), 89);  // 80 x 1.05 = 84, + 5
+}
+
+TEST_F(WarriorCardTest, StackedPoemCutsLeaveNothingRatherThanANegativeBigAttack) {
+  CardRef card = MakeCard("NE0001-N", {});
+  card->BaseBigAttack = 100;
+  BuyTea(CapableItemEnum::UPBigAttack, {5});
+  OwnCore(CoreEffectEnum::DpsDownPoemUPAttack, {40, 35});
+  OwnCore(CoreEffectEnum::DpsDownPoemUPAttack, {40, 35});
+  EXPECT_EQ(card->CalBigBaseDamage(), 25);  // 80 % off, + 5
+  OwnCore(CoreEffectEnum::DpsDownPoemUPAttack, {40, 35});
+  EXPECT_EQ(card->CalBigBaseDamage(), 5);  // 120 % off cuts to nothing, not to -20
 }
 
 }  // namespace

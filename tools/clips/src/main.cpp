@@ -13,7 +13,7 @@
 #include "ClipList.h"
 #include "Compose.h"
 #include "Effects.h"
-#include "OggEncode.h"
+#include "EncodeClip.h"
 #include "ZipWrite.h"
 
 namespace {
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   std::vector<std::pair<std::string, std::string>> music;
   for (const clips::MusicClip& clip : list.music) {
     const clips::Track track = clips::ComposePiece(clip.style);
-    auto ogg = clips::EncodeOggVorbis(track.Samples(), clips::kRate, kMusicQuality, clip.name, &error);
+    auto ogg = clips::EncodeClip(track.Samples(), clips::kRate, kMusicQuality, clip.name, &error);
     if (!ogg) {
       std::cerr << "clip_synth: music \"" << clip.name << "\": " << error << "\n";
       return 1;
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
                 << clip.recipe << "\" is unknown\n";
       return 1;
     }
-    auto ogg = clips::EncodeOggVorbis(track.Samples(), clips::kRate, kEffectQuality, clip.name, &error);
+    auto ogg = clips::EncodeClip(track.Samples(), clips::kRate, kEffectQuality, clip.name, &error);
     if (!ogg) {
       std::cerr << "clip_synth: effect \"" << clip.name << "\": " << error << "\n";
       return 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ class NullRenderer : public Renderer {
   struct Record {
     enum class Kind { Sprite, Rect, Line, Geometry } kind;
     const Texture* texture = nullptr;
-    RectF dest;  // sprite and rect: the pixel rectangle; line: from (x, y) to (w, h)
+    RectF dest;  // sprite and rect: the pixel rectangle; line: from (x, y) to (w, h); geometry: bounds
     Rgba8 color;
     bool flipX = false, flipY = false;
     std::optional<RectF> clip;
@@ -49,7 +50,17 @@ class NullRenderer : public Renderer {
     building_.push_back({Record::Kind::Line, nullptr, {from.x, from.y, to.x, to.y}, color, false, false, clip_});
   }
   void BackendGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int>) override {
-    building_.push_back({Record::Kind::Geometry, texture, {}, vertices.empty() ? Rgba8{} : vertices[0].color, false,
+    // The record keeps the bounding box of the vertices, so tests can see where a shape landed.
+    RectF box{};
+    if (!vertices.empty()) {
+      float x0 = vertices[0].position.x, y0 = vertices[0].position.y, x1 = x0, y1 = y0;
+      for (const Vertex& v : vertices) {
+        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+      }
+      box = {x0, y0, x1 - x0, y1 - y0};
+    }
+    building_.push_back({Record::Kind::Geometry, texture, box, vertices.empty() ? Rgba8{} : vertices[0].color, false,
                          false, clip_});
   }
   void BackendPresent() override {

@@ -12,6 +12,10 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/TempDir.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SceneDraw.h"
+#include "engine/ui/UiImage.h"
 
 namespace animtest {
 namespace {
@@ -182,6 +186,68 @@ TEST_F(AnimTest, TriggerChangesTheAnimatorStateAndExitTimeReturns) {
   EXPECT_TRUE(animator->ReplaceClip("attack", longer));
   EXPECT_FALSE(animator->ReplaceClip("fly", longer));
   EXPECT_EQ(animator->Clips()[1], (engine::ClipInfo{"attack", 2}));
+  // The state now plays the replacement: it waits out the new length before going back.
+  animator->SetTrigger("Attack");
+  world->Step(0.25f);
+  EXPECT_EQ(animator->CurrentState(), "attack");
+  world->Run(4, 0.25f);  // past the old 0.5 s
+  EXPECT_EQ(animator->CurrentState(), "attack");
+  world->Run(4, 0.25f);
+  EXPECT_EQ(animator->CurrentState(), "idel");
+}
+
+TEST_F(AnimTest, CanvasVariantDrawsAroundTheCentreOfItsRectangle) {
+  engine::Node* canvas = world->CreateNode("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::Node* flag = world->CreateNode("InFlag", canvas);
+  auto* rect = flag->AddComponent<engine::RectTransform>();
+  rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
+  rect->sizeDelta = {200, 100};
+  flag->SetLocalPosition({400, 300, 0});
+  flag->SetLocalScale({2, 2, 1});
+  auto* backing = flag->AddComponent<engine::UiImage>();  // shows where the rectangle is drawn
+  auto* skeleton = flag->AddComponent<engine::SkeletonGraphic>();
+  skeleton->SetSkeletonData("Skeleton/test/SkeletonData");
+  skeleton->Initialize(true);
+  ASSERT_TRUE(skeleton->IsValid());
+
+  engine::NullRenderer renderer(1920, 1080);
+  engine::DrawResources resources{&renderer, nullptr, nullptr, nullptr};
+  auto frame = [&] {
+    renderer.BeginFrame(engine::Rgba8::Black());
+    engine::DrawScene(*world, resources);
+    renderer.EndFrame();
+    return renderer.LastFrame();
+  };
+  using Kind = engine::NullRenderer::Record::Kind;
+  for (bool flip : {false, true}) {
+    SCOPED_TRACE(flip ? "flipped" : "facing right");
+    skeleton->flipX = flip;
+    const auto drawn = frame();
+    ASSERT_EQ(drawn.size(), 3u);  // the rectangle, the body shape, the hand sprite
+    const engine::RectF box = drawn[0].dest;
+    const float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+    // The body: 10 x 10 skeleton units around the root, twice that at scale 2.
+    EXPECT_EQ(drawn[1].kind, Kind::Geometry);
+    EXPECT_FLOAT_EQ(drawn[1].dest.x + drawn[1].dest.w / 2, cx);
+    EXPECT_FLOAT_EQ(drawn[1].dest.y + drawn[1].dest.h / 2, cy);
+    EXPECT_FLOAT_EQ(drawn[1].dest.w, 20);
+    // The hand hangs on the arm, 10 units to the right (left when flipped), 4 x 2 units big.
+    EXPECT_FLOAT_EQ(drawn[2].dest.x + drawn[2].dest.w / 2, cx + (flip ? -20 : 20));
+    EXPECT_FLOAT_EQ(drawn[2].dest.y + drawn[2].dest.h / 2, cy);
+    EXPECT_FLOAT_EQ(drawn[2].dest.w, 8);
+    EXPECT_FLOAT_EQ(drawn[2].dest.h, 4);
+  }
+  // Skeleton y points up, canvas y down: raising the arm moves the hand up the screen.
+  skeleton->flipX = false;
+  skeleton->SetAnimation(0, "animation", false);
+  skeleton->Advance(0.5f);  // arm at 45 degrees, lifted 2 units (4 pixels)
+  const auto raised = frame();
+  ASSERT_EQ(raised.size(), 3u);
+  const engine::RectF box = raised[0].dest;
+  EXPECT_FLOAT_EQ(raised[2].dest.x + raised[2].dest.w / 2, box.x + box.w / 2 + 20);
+  EXPECT_FLOAT_EQ(raised[2].dest.y + raised[2].dest.h / 2, box.y + box.h / 2 - 4);
+  (void)backing;
 }
 
 TEST_F(AnimTest, AnimatorNamesThatDoNotResolveFailTheScene) {

@@ -18,6 +18,13 @@ struct Vec3 {
   static Vec3 Scaled(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
   static Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t}; }
   float Length() const { return std::sqrt(x * x + y * y + z * z); }
+  // A step of at most maxDistance from current toward target; lands exactly on it when that is nearer.
+  static Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) {
+    const Vec3 d = target - current;
+    const float length = d.Length();
+    if (length <= maxDistance || length == 0) return target;
+    return current + d * (maxDistance / length);
+  }
 };
 
 // Unit quaternion. Euler angles are degrees applied as roll about z, then pitch about x, then yaw about y.

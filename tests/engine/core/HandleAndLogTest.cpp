@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <set>
+
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -68,6 +72,29 @@ TEST(Random, SeededRangesRepeatAndStayInBounds) {
     EXPECT_GE(f, -1.0f);
     EXPECT_LE(f, 1.0f);
   }
+}
+
+TEST(Random, IntegerRangeReachesItsBottomButNeverItsTop) {
+  // The floating numbers' offset: "from -100 to 99".
+  engine::Random::Seed(3);
+  int low = 1000, high = -1000;
+  for (int i = 0; i < 20000; ++i) {
+    const int v = engine::Random::Range(-100, 100);
+    low = std::min(low, v);
+    high = std::max(high, v);
+  }
+  EXPECT_EQ(low, -100);
+  EXPECT_EQ(high, 99);
+}
+
+TEST(Random, CryptoBytesDoNotFollowTheSeed) {
+  // Ids drawn after a test seeds the game's generator must still differ.
+  std::set<std::array<std::uint8_t, 4>> seen;
+  for (int i = 0; i < 4; ++i) {
+    engine::Random::Seed(11);
+    seen.insert(engine::Random::CryptoBytes4());
+  }
+  EXPECT_GE(seen.size(), 3u);  // four equal draws by chance: about 1 in 2^96
 }
 
 }  // namespace

@@ -83,6 +83,15 @@ TEST_F(NodeTest, EulerRoundTripsThroughRotation) {
   }
 }
 
+TEST(Vec3, MoveTowardsStepsAtMostTheDistanceAndLandsOnTheTarget) {
+  // A floating number rising 700 units at 1.5 a frame.
+  const Vec3 from{-40, 10, 0}, to{-40, 710, 0};
+  EXPECT_EQ(Vec3::MoveTowards(from, to, 1.5f), (Vec3{-40, 11.5f, 0}));
+  EXPECT_EQ(Vec3::MoveTowards({0, 0, 0}, {3, 4, 0}, 2.5f), (Vec3{1.5f, 2, 0}));  // along the diagonal
+  EXPECT_EQ(Vec3::MoveTowards({0, 709, 0}, {0, 710, 0}, 4.5f), (Vec3{0, 710, 0}));  // no overshoot
+  EXPECT_EQ(Vec3::MoveTowards(to, to, 1.5f), to);
+}
+
 TEST_F(NodeTest, ReparentUnderOwnDescendantIsRefused) {
   Node* a = world->CreateNode("A");
   Node* b = world->CreateNode("B", a);

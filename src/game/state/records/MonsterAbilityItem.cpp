@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/state/BaseData.h"
+#include "game/state/ExactNumbers.h"
 #include "game/state/TextFormat.h"
 #include "game/state/records/TableColumnParse.h"
 
@@ -26,7 +27,7 @@ void MonsterAbilityItem::InitData() { AbilityID = ParseEnumColumn<MonsterAbility
 int MonsterAbilityItem::BigAttackNum() const {
   if (AbilityEffectNum.empty()) return 0;
   std::int64_t a = AbilityEffectNum[0];
-  return static_cast<int>(a + a * BaseData::MonsterKillNum / 10);
+  return exact::ClampToInt(a + a * BaseData::MonsterKillNum / 10);
 }
 
 std::string MonsterAbilityItem::EffDes() const {

@@ -1,6 +1,7 @@
 #include "game/state/records/MonsterBaseInfo.h"
 
 #include "game/state/BaseData.h"
+#include "game/state/ExactNumbers.h"
 #include "game/state/records/TableColumnParse.h"
 
 void MonsterBaseInfo::InitMon() {
@@ -12,6 +13,6 @@ void MonsterBaseInfo::InitMon() {
   BigSkillList = std::move(skills);
 }
 
-int MonsterBaseInfo::CalAttack() const { return BaseAttack + BaseData::GetMonsterAddAttack(); }
+int MonsterBaseInfo::CalAttack() const { return exact::Sum(BaseAttack, BaseData::GetMonsterAddAttack()); }
 
 int MonsterBaseInfo::CalMonBaseHP() const { return BaseData::GetMonsterCurveHP(); }

@@ -165,13 +165,15 @@ void MonsterInstInfo::RemoveBadBuff(GameMonsterBuffEnum buffID) {
 
 void MonsterInstInfo::CheckBadBuffState() {
   const GameMonsterBuff* poison = BuffRow(GameMonsterBuffEnum::B_Poison);
+  // A poison whose row is gone or gives no number has nothing to deal: no hit at all, rather than a
+  // hit of 0 that the monster's other debuffs could still raise.
+  if (!poison || poison->EffectNum.empty()) return;
   // Walk by index: the hit is handed to the stage, which must not, but might, change the list.
   for (std::size_t i = 0; i < BadBuffList.size(); ++i) {
     if (BadBuffList[i].buff != GameMonsterBuffEnum::B_Poison) continue;
     int now = BaseData::MonsterNowTime();
     if (now - BadBuffList[i].poisonTick < 100) continue;
-    int perStack = poison && !poison->EffectNum.empty() ? poison->EffectNum[0] : 0;
-    int damage = exact::ClampToInt(std::int64_t{perStack} * BadBuffList[i].stacks);
+    int damage = exact::ClampToInt(std::int64_t{poison->EffectNum[0]} * BadBuffList[i].stacks);
     StageMonster::BeHurt("", damage, 2, DamageTypeEnum::Poison);
     if (i < BadBuffList.size() && BadBuffList[i].buff == GameMonsterBuffEnum::B_Poison) BadBuffList[i].poisonTick = now;
   }

@@ -208,6 +208,23 @@ TEST_F(MonsterAbilities, PoisonTickSurvivesAHitThatEmptiesTheList) {
   EXPECT_TRUE(mon->BadBuffList.empty());
 }
 
+TEST_F(MonsterAbilities, PoisonWithoutANumberDealsNoHit) {
+  auto row = Buff(B::B_Poison, {5});
+  auto mon = RunMonster();
+  PutOnStage(mon);
+  mon->AddBadBuff("w", B::B_Poison, {5});
+  SetNow(200);
+  row->EffectNum.clear();
+  mon->CheckBadBuffState();
+  BaseData::GameMonsterBuffDic.Clear();
+  mon->CheckBadBuffState();
+  EXPECT_TRUE(hits.empty());
+  // A zero from the table is still a hit of 0, as the table says.
+  Buff(B::B_Poison, {0});
+  mon->CheckBadBuffState();
+  EXPECT_EQ(hits, (std::vector<Hit>{{"", 0, 2, DamageTypeEnum::Poison}}));
+}
+
 TEST_F(MonsterAbilities, RowSetUpNamesTheColumnOfABadName) {
   struct Case {
     std::string uniqueID, typeText, column, value;

@@ -192,7 +192,8 @@ TEST_F(MonsterNumbers, BigAttackGrowsByATenthPerKill) {
   struct Case {
     int first, kills, expect;
   };
-  for (Case c : {Case{100, 0, 100}, Case{100, 3, 130}, Case{100, 15, 250}, Case{55, 7, 93}, Case{7, 1, 7}}) {
+  for (Case c : {Case{100, 0, 100}, Case{100, 3, 130}, Case{100, 15, 250}, Case{55, 7, 93}, Case{7, 1, 7},
+                 Case{-55, 7, -93}, Case{2000000000, 15, 2147483647}}) {
     row->AbilityEffectNum = {c.first};
     BaseData::MonsterKillNum = c.kills;
     EXPECT_EQ(row->BigAttackNum(), c.expect) << c.first << " at " << c.kills;

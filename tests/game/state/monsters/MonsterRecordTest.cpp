@@ -26,6 +26,13 @@ TEST_F(MonsterRecord, CurvesReadDifficultyPlusKillsWithHitPointsOneFurther) {
   }
 }
 
+TEST_F(MonsterRecord, HugeBaseAttackStopsAtTheLargestInt) {
+  Curves();
+  auto row = MonsterRow("level1001", 2147483647);
+  BaseData::MonsterKillNum = 3;
+  EXPECT_EQ(row->CalAttack(), 2147483647);
+}
+
 TEST_F(MonsterRecord, ShortCurveIsAClearError) {
   Curves(9);  // index 9 is one past the end
   auto row = MonsterRow("level1001");

@@ -229,7 +229,10 @@ std::unique_ptr<AudioDevice> Silent(const std::string& why) {
 std::unique_ptr<AudioDevice> OpenAudioDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Silent(SDL_GetError());
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 2048) != 0) {
+  // The mixer keeps our rate and SDL converts its whole output stream. Were the mixer to take the
+  // hardware's rate (48000 Hz) instead, every clip would be converted on loading, and that drops
+  // the last ~20 ms of each: a looping piece would stumble at its loop point.
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 2048, nullptr, SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
     std::string why = Mix_GetError();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

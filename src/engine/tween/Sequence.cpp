@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Sequence::Sequence() : Tween(Handle<Trackable>(), 0) { ClearTarget(); }
+Sequence::Sequence(Handle<Trackable> target) : Tween(target, 0) {
+  if (!target) ClearTarget();
+}
 
 void Sequence::Place(float at, const TweenPtr& tween) {
   if (!tween) return;

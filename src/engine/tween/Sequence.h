@@ -9,9 +9,11 @@ namespace engine {
 
 // Tweens and callbacks placed on one timeline. A placed tween starts (reads its start values) when
 // the timeline reaches it; a callback fires on the first step at or past its time.
+// Bound to a target, it dies with it like any tween: none of its callbacks run after the target is
+// destroyed. Unbound, it runs to its end whatever happens to the objects its callbacks name.
 class Sequence : public Tween {
  public:
-  Sequence();
+  explicit Sequence(Handle<Trackable> target = {});
 
   Sequence& Append(const TweenPtr& tween);   // after everything placed so far
   Sequence& Join(const TweenPtr& tween);     // together with the last placed tween

@@ -95,6 +95,8 @@ TweenPtr TweenManager::Tint(Handle<Trackable> owner, Tintable* tint, Color to, b
                                                  to, duration));
 }
 
-std::shared_ptr<Sequence> TweenManager::NewSequence() { return Add(std::make_shared<Sequence>()); }
+std::shared_ptr<Sequence> TweenManager::NewSequence(Trackable* target) {
+  return Add(std::make_shared<Sequence>(Handle<Trackable>(target)));
+}
 
 }  // namespace engine

@@ -55,8 +55,9 @@ class TweenManager : public FrameSystem {
   template <class T>
   TweenPtr FadeTo(T* target, float alpha, float duration);
 
-  // A timeline; it starts stepping now, so fill it before the frame's tweens step.
-  std::shared_ptr<Sequence> NewSequence();
+  // A timeline; it starts stepping now, so fill it before the frame's tweens step. Give it the object
+  // whose callbacks it runs (a projectile's item) so it dies with that object.
+  std::shared_ptr<Sequence> NewSequence(Trackable* target = nullptr);
 
  private:
   TweenPtr Tint(Handle<Trackable> owner, Tintable* tint, Color to, bool alphaOnly, float duration);

@@ -125,6 +125,35 @@ TEST_F(TweenTest, TweenDiesWithItsTargetEvenFromItsOwnCallback) {
   EXPECT_EQ(tweens->PlayingCount(), 0);
 }
 
+TEST_F(TweenTest, SequenceBoundToAnObjectRunsNoCallbackOnceItIsDestroyed) {
+  // The poem item's flight: its hit at 0.5 s must not run if the item went before it.
+  struct Case {
+    const char* what;
+    bool bound;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"bound", true, {"grow"}},
+      {"unbound", false, {"grow", "IsAttack", "done"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.clear();
+    Node* item = world->CreateNode("monsterPoemAttack");
+    auto seq = tweens->NewSequence(c.bound ? item : nullptr);
+    seq->InsertCallback(0.125f, [&] { log.push_back("grow"); })
+        .Insert(0, tweens->ScaleTo(item, {2, 2, 2}, 0.5f))
+        .InsertCallback(0.5f, [&] { log.push_back("IsAttack"); });
+    seq->OnComplete([&] { log.push_back("done"); });
+    Frames(2);
+    world->Destroy(item);
+    Frames(4);
+    EXPECT_EQ(log, c.heard);
+    EXPECT_EQ(seq->IsKilled(), c.bound);
+    EXPECT_EQ(tweens->PlayingCount(), 0);
+  }
+}
+
 TEST_F(TweenTest, PathStartsWhereTheNodeStandsPassesItsPointsAndEndsOnTheLast) {
   node->SetWorldPosition({0, 0, 0});
   std::vector<Vec3> points = {{0, 0, 0}, {4, 2, 0}, {8, 0, 0}};  // the first repeats the start

@@ -1,18 +1,20 @@
 #include "game/state/rules/GameUtilRules.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Random.h"
 #include "game/state/BaseData.h"
+#include "game/state/ExactNumbers.h"
 
 int GameUtilRules::WarriorGetRandomNum() {
-  int r = engine::Random::Range(0, 100);
+  std::int64_t r = engine::Random::Range(0, 100);
   r -= BaseData::WarrCoreTerm(CoreEffectEnum::AddWarriorLuckNum);
   r -= BaseData::WarrCoreTerm(CoreEffectEnum::AddWarriorLuckNum2);
   r -= BaseData::WarrTeaTerm(CapableItemEnum::AddWarriorLuckNum);
   r += BaseData::GetMonsterAbilityTerm(MonsterAbilityEnum::DownWarrLuckNum);
   r += BaseData::GetMonsterAbilityTerm(MonsterAbilityEnum::DownWarrLuckNum2);
-  return r;
+  return exact::ClampToInt(r);
 }
 
 int GameUtilRules::MonsterGetRandomNum() { return engine::Random::Range(0, 100); }

@@ -157,7 +157,7 @@ int SkillRules::LifeStealHeal() {
   std::int64_t s = 0;
   ForEachHolder(WarriorSkillEnum::LifeSteal, [&](const HolderNumbers& v) {
     int roll = GameUtilRules::WarriorGetRandomNum();
-    std::int64_t chance = v[0] + (ActiveOpera(GameWarrOpearEnum::qianyuanshan) ? 100 : 0);
+    std::int64_t chance = std::int64_t{v[0]} + (ActiveOpera(GameWarrOpearEnum::qianyuanshan) ? 100 : 0);
     if (roll < chance) s += v[1];
   });
   s += BaseData::WarrTeaTerm(CapableItemEnum::LifeSteal);
@@ -171,7 +171,7 @@ bool SkillRules::DodgeMonsterAttackHeld() { return AnySlotHoldsSkill(WarriorSkil
 int SkillRules::DodgeMonsterAttackHolderSum() {
   std::int64_t sum = 0;
   int perHolder = OperaQianYuanShanDodgePerHolder();
-  ForEachHolder(WarriorSkillEnum::DodgeMonsterAttack, [&](const HolderNumbers& v) { sum += v[0] + perHolder; });
+  ForEachHolder(WarriorSkillEnum::DodgeMonsterAttack, [&](const HolderNumbers& v) { sum += std::int64_t{v[0]} + perHolder; });
   return exact::ClampToInt(sum);
 }
 

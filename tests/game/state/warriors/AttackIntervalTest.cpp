@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -111,6 +112,23 @@ TEST_F(WarriorRollTest, LuckLowersTheWarriorRollBelowZeroAndMonsterAbilitiesRais
   engine::Random::Seed(11);
   std::vector<int> cursed = Draw(&GameUtilRules::WarriorGetRandomNum, 2000);
   for (std::size_t i = 0; i < plain.size(); ++i) ASSERT_EQ(cursed[i], plain[i] - 10 + 12 + 5) << i;
+}
+
+TEST_F(WarriorRollTest, AbsurdLuckAndChancesClampInsteadOfOverflowing) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  OwnCore(CoreEffectEnum::AddWarriorLuckNum, {kMax});
+  OwnCore(CoreEffectEnum::AddWarriorLuckNum2, {kMax});
+  for (int i = 0; i < 20; ++i) ASSERT_EQ(GameUtilRules::WarriorGetRandomNum(), std::numeric_limits<int>::min());
+
+  // A holder chance at the top of int still succeeds with the qianyuanshan bonus, and the dodge sum
+  // with its per-holder bonus stays in range.
+  AddSkillRow(WarriorSkillEnum::LifeSteal, {kMax, 3});
+  AddSkillRow(WarriorSkillEnum::DodgeMonsterAttack, {kMax});
+  AddSkillRow(WarriorSkillEnum::Opera_QianYuanShan, {5});
+  BaseData::GameDpsWarrInfo = MakeCard("lead", {WarriorSkillEnum::LifeSteal, WarriorSkillEnum::DodgeMonsterAttack});
+  BaseData::NowGameIsActiveOpear = GameWarrOpearEnum::qianyuanshan;
+  EXPECT_EQ(BaseData::LifeStealHeal(), 3);
+  EXPECT_EQ(BaseData::DodgeMonsterAttackHolderSum(), kMax);
 }
 
 }  // namespace

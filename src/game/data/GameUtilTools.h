@@ -10,11 +10,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Random.h"
 #include "engine/io/FileSystem.h"
 #include "game/state/rules/GameUtilRules.h"
 
 struct GameSaveDataSet;
+
+namespace engine {
+class Node;
+class ContentSizeFitter;
+}  // namespace engine
 
 // A data file that could not be used: missing, unreadable or malformed. The message names the file
 // (and the row, key or line where it is known).
@@ -144,6 +150,13 @@ struct _GameUtilTools : GameUtilRules {
     const auto& source = SourceSlot<T>();
     return source ? source(path) : nullptr;
   }
+
+  // Every size-to-content component on parent and its active descendants: parent's first, then depth
+  // first in child order. Empty when parent itself is inactive.
+  static std::vector<engine::Handle<engine::ContentSizeFitter>> GetContentSizeFitters(const engine::Node& parent);
+  // Sizes each one to its content (width, then height) and lays its own rectangle out now rather
+  // than at the end of the frame. Components destroyed since the list was made are skipped.
+  static void RefreshContent(const std::vector<engine::Handle<engine::ContentSizeFitter>>& fitters);
 
  private:
   template <class T>

@@ -65,7 +65,12 @@ DataFileText _GameUtilTools::ReadDataFile(std::string_view name) {
   engine::ReadResult read = fs->Read(relative);
   out.status = read.status;
   out.origin = read.origin;
-  out.location = read.location.empty() ? relative : AsLocation(read.location);
+  // A file in neither copy is looked for in the package: that is the location the log names.
+  if (!read.location.empty()) {
+    out.location = AsLocation(read.location);
+  } else {
+    out.location = GetFilePath("/" + std::string(name), true, false).value_or(relative);
+  }
   out.error = std::move(read.error);
   out.text = std::move(read.bytes);
   engine::Log::Info(out.location);

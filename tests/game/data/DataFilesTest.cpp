@@ -30,6 +30,9 @@ TEST_F(DataFiles, EveryReadLogsTheLocationItRead) {
   _GameUtilTools::LoadJsonString("cn/song.json");
   _GameUtilTools::LoadJsonString("cn/song.json");
   EXPECT_EQ(capture.Count("file://" + (Fixture() / "JSON" / "cn" / "song.json").string()), 2);
+  // A file in neither copy: the packaged location it was looked for at.
+  _GameUtilTools::LoadJsonString("gamedata.txt");
+  EXPECT_EQ(capture.Count(_GameUtilTools::TruePath() + "/gamedata.txt"), 1);
 }
 
 TEST_F(DataFiles, APerUserTableShadowsOnlyThatTable) {

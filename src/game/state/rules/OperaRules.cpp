@@ -17,14 +17,26 @@ namespace {
 
 int FinishedRuns() { return BaseData::_GameSaveDataOne ? BaseData::_GameSaveDataOne->FinishGameNum : 0; }
 
-bool RuleIsMet(WarrGameElementsUnlockEnum rule, int value, const std::string& valueText) {
+// Where a row's unlock value came from, for the warning about a bad opera name.
+struct UnlockSource {
+  const char* table;
+  const char* valueColumn;
+};
+
+bool RuleIsMet(WarrGameElementsUnlockEnum rule, int value, const std::string& valueText, const UnlockSource& source,
+               const std::string& rowID) {
   switch (rule) {
     case WarrGameElementsUnlockEnum::none:
       return true;
     case WarrGameElementsUnlockEnum::opera: {
-      // A value that names no opera keeps the row locked.
+      // A value that names no opera keeps the row locked; say which row, so the table can be mended.
       auto opera = TryParseEnum<GameWarrOpearEnum>(valueText);
-      return opera && BaseData::CheckOpearActive(*opera);
+      if (!opera) {
+        engine::Log::Warning(std::string(source.table) + " row " + rowID + ": " + source.valueColumn + " \"" +
+                             valueText + "\" names no opera; the row stays locked");
+        return false;
+      }
+      return BaseData::CheckOpearActive(*opera);
     }
     case WarrGameElementsUnlockEnum::money:
       return BaseData::GameGold >= value;  // nothing is spent
@@ -40,14 +52,14 @@ bool RuleIsMet(WarrGameElementsUnlockEnum rule, int value, const std::string& va
 // and are left alone rather than written out of range.
 template <class Row, class ValueText>
 void RecomputeUnlocks(const std::vector<Ref<Row>>& rows, std::vector<bool>& unlock, ValueText valueText,
-                      bool logRows) {
+                      const UnlockSource& source, bool logRows) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (logRows) engine::Log::Info("i=" + std::to_string(i));
     if (i >= unlock.size()) continue;
     unlock[i] = false;
     const Row* row = rows[i].get();
     if (!row) continue;
-    unlock[i] = RuleIsMet(row->UnlockType, row->UnlockValue, valueText(*row));
+    unlock[i] = RuleIsMet(row->UnlockType, row->UnlockValue, valueText(*row), source, row->uniqueID);
   }
 }
 
@@ -142,14 +154,15 @@ bool OperaRules::CheckOpearInPosNum(GameBaseOpearEnum opearName, bool CheckDps) 
 void OperaRules::CheckNeZhaActiveState() {
   RecomputeUnlocks(
       BaseData::GameNeEquieItemList, BaseData::NeUnlockList,
-      [](const GameNeEquieItem& row) -> const std::string& { return row.UnlockValueString; }, false);
+      [](const GameNeEquieItem& row) -> const std::string& { return row.UnlockValueString; },
+      UnlockSource{"NeItem.json", "UnlockValueString"}, false);
 }
 
 void OperaRules::CheckBaoActiveState() {
   RecomputeUnlocks(
       BaseData::ChorusBlockingItemList, BaseData::BaoUnlockList,
       [](const ChorusBlockingItem& row) -> const std::string& { return row.ChorusBlockingUnlockValueString; },
-      true);
+      UnlockSource{"ChorusBlockingItem.json", "ChorusBlockingUnlockValueString"}, true);
 }
 
 bool OperaRules::IsNeRowUnlocked(std::size_t i) { return i < BaseData::NeUnlockList.size() && BaseData::NeUnlockList[i]; }

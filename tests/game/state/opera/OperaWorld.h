@@ -51,6 +51,7 @@ inline void AddEquipmentRow(const Rule& r) {
 
 inline void AddFormationRow(const Rule& r) {
   auto row = std::make_shared<ChorusBlockingItem>();
+  row->uniqueID = "Bao" + std::to_string(BaseData::ChorusBlockingItemList.size() + 1);
   row->UnlockType = r.type;
   row->ChorusBlockingUnlockTypeString = EnumToString(r.type);
   row->ChorusBlockingUnlockValueString = r.value;

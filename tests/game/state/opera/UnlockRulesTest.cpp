@@ -69,6 +69,14 @@ TEST_F(UnlockRulesTest, OperaRuleFollowsTheCastEvenWhenAnotherOperaIsActive) {
   EXPECT_EQ(Recompute(rules), (std::vector<bool>{true, false, false}));
 }
 
+TEST_F(UnlockRulesTest, OperaRuleNamingNoOperaStaysLockedAndSaysWhichRow) {
+  engine::LogCapture log;
+  EXPECT_EQ(Recompute({{U::none, ""}, {U::opera, "NoSuchOpera"}}), (std::vector<bool>{true, false}));
+  EXPECT_TRUE(log.Contains("NeItem.json row Ne2: UnlockValueString \"NoSuchOpera\" names no opera"));
+  EXPECT_TRUE(log.Contains("ChorusBlockingItem.json row Bao2: ChorusBlockingUnlockValueString \"NoSuchOpera\""));
+  EXPECT_FALSE(log.Contains("row Ne1")) << "only the bad row is named";
+}
+
 TEST_F(UnlockRulesTest, RowsPastTheUnlockListsStayLockedAndNothingIsWrittenOutOfRange) {
   std::vector<Rule> rules(12, Rule{U::none, ""});
   Recompute(rules);

@@ -57,6 +57,39 @@ TEST_F(CoreDraw, TheSeededDrawRepeats) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(BaseData::GetNewCore(), first[static_cast<std::size_t>(i)]);
 }
 
+TEST_F(CoreDraw, EachTryDrawsOneListIndexAndRejectsUntilAKindPasses) {
+  // Rejected entries at the front and the back, and a repeated entry that weighs twice: every try is
+  // one uniform index over the whole list, so the sequence and the generator afterwards are exactly
+  // those of drawing indices by hand.
+  AddRow(RowSpec(C::UPCoreHP2).Nums({1}).Same({C::UPCoreHP2}));
+  AddRow(RowSpec(C::UPCoreHP1).Nums({1}));
+  AddRow(RowSpec(C::DodgeUP1).Nums({1}).Need(O::zhameian));
+  AddRow(RowSpec(C::UPCoreHP3).Nums({1}));
+  BaseData::GetNewCoreRandList = {C::UPCoreHP2, C::UPCoreHP1, C::DodgeUP1, C::UPCoreHP1, C::UPCoreHP3, C::UPCoreHP2};
+  const std::vector<C> list = BaseData::GetNewCoreRandList;
+  const int size = static_cast<int>(list.size());
+  for (O lead : {O::none, O::zhameian}) {
+    BaseData::NowGameBaseOpear = lead;
+    engine::Random::Seed(2024);
+    std::vector<C> drawn;
+    for (int i = 0; i < 200; ++i) drawn.push_back(BaseData::GetNewCore());
+    const int after = engine::Random::Range(0, 1000000);
+
+    engine::Random::Seed(2024);
+    std::map<C, int> counts;
+    for (int i = 0; i < 200; ++i) {
+      C kind = C::none;
+      do {
+        kind = list[static_cast<std::size_t>(engine::Random::Range(0, size))];
+      } while (kind == C::UPCoreHP2 || (kind == C::DodgeUP1 && lead != O::zhameian));
+      ASSERT_EQ(drawn[static_cast<std::size_t>(i)], kind) << "draw " << i << " lead " << EnumToString(lead);
+      ++counts[kind];
+    }
+    EXPECT_EQ(engine::Random::Range(0, 1000000), after) << "a different number of tries";
+    EXPECT_GT(counts[C::UPCoreHP1], counts[C::UPCoreHP3]);  // two entries against one
+  }
+}
+
 TEST_F(CoreDraw, NothingDrawableGivesNoneAndAWarningWithoutHanging) {
   struct World {
     const char* name;

@@ -1,8 +1,11 @@
 #include "engine/io/FileSystem.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <regex>
 
 #include "engine/core/Log.h"
@@ -55,14 +58,40 @@ TEST_F(FileSystemTest, ReadTellsMissingFromUnreadable) {
   EXPECT_EQ(folder.origin, FileOrigin::User);
 }
 
+// Runs `check` as an unprivileged user: root reads files whatever their permissions, so as root the
+// check runs in a child process that has given up root. Returns the check's bit mask of failures.
+int RunWithoutRoot(const std::filesystem::path& tree, const std::function<int()>& check) {
+  if (geteuid() != 0) return check();
+  // The unprivileged user must be able to walk down to the file.
+  std::filesystem::permissions(tree, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+  const pid_t child = fork();
+  if (child < 0) return 1 << 30;
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
+        setresuid(kNobody, kNobody, kNobody) != 0) {
+      _exit(100);
+    }
+    _exit(check());
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 1 << 29;
+  return WEXITSTATUS(status) == 100 ? 1 << 28 : WEXITSTATUS(status);
+}
+
 TEST_F(FileSystemTest, UnreadablePerUserFileIsNotReplacedByThePackagedOne) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permissions";
   user.Put("data/JSON/gamedata.txt", "mine");
   std::filesystem::permissions(user.path() / "data/JSON/gamedata.txt", std::filesystem::perms::none);
-  ReadResult read = fs->Read("JSON/gamedata.txt");
-  EXPECT_EQ(read.status, ReadStatus::Unreadable);
-  EXPECT_EQ(read.origin, FileOrigin::User);
-  EXPECT_TRUE(read.bytes.empty());
+  const int failures = RunWithoutRoot(user.path(), [&] {
+    ReadResult read = fs->Read("JSON/gamedata.txt");
+    return (read.status != ReadStatus::Unreadable ? 1 : 0) | (read.origin != FileOrigin::User ? 2 : 0) |
+           (!read.bytes.empty() ? 4 : 0);
+  });
+  ASSERT_NE(failures & (1 << 28), 1 << 28) << "could not give up root to run the check";
+  EXPECT_EQ(failures & 1, 0) << "status is not Unreadable";
+  EXPECT_EQ(failures & 2, 0) << "origin is not the per-user copy";
+  EXPECT_EQ(failures & 4, 0) << "bytes were read from somewhere";
+  EXPECT_EQ(failures & ~7, 0) << "the check did not run to its end";
 }
 
 TEST_F(FileSystemTest, WriteCreatesFoldersInThePerUserRootOnlyAndIsReadBackFirst) {
@@ -128,6 +157,8 @@ TEST_F(FileSystemTest, KeepAsideMovesTheDamagedCopySoThePackagedOneServesAgain) 
   std::optional<std::string> second = fs->KeepAside("JSON/gamedata.txt");
   ASSERT_TRUE(second);
   EXPECT_NE(*second, *kept);
+  EXPECT_EQ(user.Get("data/" + *kept), "\x01garbage") << "the first copy kept aside was overwritten";
+  EXPECT_EQ(user.Get("data/" + *second), "again");
 
   // Only per-user copies can be kept aside; the package is never touched.
   EXPECT_FALSE(fs->KeepAside("JSON/cn/warr2.json"));

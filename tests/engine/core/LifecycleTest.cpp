@@ -66,11 +66,12 @@ TEST_F(LifecycleTest, FixedStepsFollowAccumulatedTimeAndTimeCounts) {
   EXPECT_FLOAT_EQ(world->Time().dt, 0.05f);
   EXPECT_EQ(world->Time().targetFrameRate, 120);
 
-  // A stall of several seconds runs at most a third of a second of fixed steps.
+  // A stall of several seconds runs at most a third of a second of fixed steps: one step of 0.25 s,
+  // not twenty, and not none either.
   Events().clear();
   world->SetFixedStep(0.25f);
   world->Step(5.0f);
-  EXPECT_LE(CountEvents("Fixed:f"), 2);
+  EXPECT_EQ(CountEvents("Fixed:f"), 1);
 }
 
 }  // namespace

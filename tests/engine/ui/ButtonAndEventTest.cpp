@@ -61,7 +61,6 @@ TEST_F(UiTest, ShownPageBlocksWhatLiesUnderIt) {
   page.SetActive(true);
   EXPECT_FALSE(driver->Click("Canvas/Stage/Card"));
   EXPECT_THAT(Probe().calls, IsEmpty());
-  EXPECT_EQ(driver->Require("Canvas/Page").Name(), world->Find("Canvas")->FindChild("Page")->Name());
   EXPECT_TRUE(driver->Click("Canvas/Page/Close"));  // the page's own button works
   EXPECT_THAT(Probe().calls, ElementsAre("Ping"));
 

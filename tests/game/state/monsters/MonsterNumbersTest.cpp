@@ -6,7 +6,6 @@
 
 #include "MonsterFixture.h"
 #include "game/state/records/GameCoreEffectInst.h"
-#include "game/state/rules/GameUtilRules.h"
 
 namespace {
 
@@ -29,7 +28,8 @@ TEST_F(MonsterNumbers, WithNoMonsterOnTheStageNoAbilityCounts) {
               A::MonRecoverPercentHP1, A::MonNormalCritiPercent1, A::MonHaveNormalCritiAttack, A::ThornsToWarrDamage,
               A::ThornsToWarrDamagePoint1, A::UPMonAttackSpeed1})
     Hold(*mon, a, {20, 20, 20}, 2);
-  EXPECT_EQ(mon->TotalMonAttack(), mon->CalMonAttack());
+  EXPECT_EQ(mon->CalMonAttack(), 100);
+  EXPECT_EQ(mon->TotalMonAttack(), 100);
   EXPECT_EQ(mon->CalMonDodge(), 0);
   EXPECT_EQ(mon->CalMonDodgePoem(), 0);
   EXPECT_EQ(mon->CalMonDefence(), 0);
@@ -145,15 +145,15 @@ TEST_F(MonsterNumbers, AttackIntervalFollowsSpeedAbilitiesAndTheLowHitPointThres
   // Speed +40 x 2 once the hit points fall to 30 % x 2 stacks of the maximum.
   Hold(*mon, A::MonsterLowHPUPAttack, {30, 10, 40}, 2);
   mon->MonTotalHP = 1000;
+  // At +80: 2 s x e^(-0.00693 x 80) = 1.1488 s, 114 ticks.
   struct Case {
     int now;
-    int p;
+    int ticks;
   };
-  for (Case c : {Case{601, 0}, Case{600, 80}, Case{1, 80}}) {
+  for (Case c : {Case{601, 200}, Case{600, 114}, Case{1, 114}}) {
     mon->MonNowHP = c.now;
-    EXPECT_EQ(mon->MonNowAttackTime(), GameUtilRules::CalculateAttackInterval(200, c.p)) << c.now;
+    EXPECT_EQ(mon->MonNowAttackTime(), c.ticks) << c.now;
   }
-  EXPECT_NE(GameUtilRules::CalculateAttackInterval(200, 80), 200);
 }
 
 TEST_F(MonsterNumbers, CoresSpeedUpAndSlowDownTheAttack) {

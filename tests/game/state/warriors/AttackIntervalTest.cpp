@@ -70,7 +70,7 @@ TEST_F(WarriorIntervalTest, FormationAndFightGainsJoinTheSpeed) {
   BaseData::IsStartUp = true;
   BaseData::WarrDebugAttackTimeNum = 5;
   EXPECT_EQ(lead.WarrNowAttackTimePercent(), 170);
-  EXPECT_EQ(lead.WarrNowAttackTime(), GameUtilRules::CalculateAttackInterval(130, 70));
+  EXPECT_EQ(lead.WarrNowAttackTime(), 80);  // 1.3 s x e^(-0.00693 x 70) = 0.8003 s
 }
 
 class WarriorRollTest : public WarriorTest {

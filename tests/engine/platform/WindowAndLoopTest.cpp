@@ -33,17 +33,21 @@ TEST_F(VideoTest, WindowChangesResolutionAndListsDisplayModes) {
   ASSERT_TRUE(window) << error;
   EXPECT_EQ(window->Width(), 640);
   EXPECT_FALSE(window->FullScreen());
+  EXPECT_TRUE(SDL_GetWindowFlags(window->Native()) & SDL_WINDOW_BORDERLESS);
+  EXPECT_TRUE(SDL_GetWindowFlags(window->Native()) & SDL_WINDOW_ALWAYS_ON_TOP);
 
   // The offscreen driver reports a single mode of no size, which the list leaves out.
-  const auto modes = window->DisplayModes();
-  for (const DisplayMode& m : modes) {
+  for (const DisplayMode& m : window->DisplayModes()) {
     EXPECT_GT(m.width, 0);
-    EXPECT_EQ(m.Text(), std::to_string(m.width) + "x" + std::to_string(m.height));
+    EXPECT_GT(m.height, 0);
   }
+  EXPECT_EQ((DisplayMode{1280, 720, 60}).Text(), "1280x720");
   EXPECT_TRUE(window->SetResolution(800, 450, false));
   EXPECT_EQ(window->Width(), 800);
   EXPECT_EQ(window->Height(), 450);
   EXPECT_FALSE(window->SetResolution(0, 450, false));
+  EXPECT_EQ(window->Width(), 800);
+  // The offscreen driver cannot change a window's frame, so these only have to be safe to call here.
   window->SetBorderless(false);
   window->SetAlwaysOnTop(false);
 }

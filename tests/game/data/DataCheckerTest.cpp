@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "DataFixture.h"
 #include <stdlib.h>
 
 #include <filesystem>
@@ -20,7 +22,6 @@
 
 namespace {
 
-std::filesystem::path ShippedAssets() { return std::filesystem::path(OPERA_SOURCE_DIR) / "assets"; }
 
 std::string ReadText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -31,37 +32,9 @@ std::string ReadText(const std::filesystem::path& path) {
 
 // The shipped data as the packaged copy and a fresh per-user folder, whose copies override tables
 // as they do for a player.
-class ShippedDataTest : public ::testing::Test {
+class ShippedDataTest : public DataTest {
  protected:
-  void SetUp() override {
-    BaseDataState::ResetToInitialValues();
-    engine::Random::Seed(4242);
-    std::string pattern = (std::filesystem::temp_directory_path() / "opera-datacheck-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    userDir_ = pattern;
-    std::string error;
-    fs_ = engine::FileSystem::Mount({ShippedAssets(), userDir_}, &error);
-    ASSERT_NE(fs_, nullptr) << error;
-  }
-  void TearDown() override {
-    fs_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(userDir_, ec);
-    BaseDataState::ResetToInitialValues();
-    _GameUtilTools::ClearLoadErrors();
-  }
-  void WriteUserFile(const std::string& name, const std::string& text) {
-    const std::filesystem::path path = userDir_ / "JSON" / name;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-  }
-  void RemoveUserFile(const std::string& name) {
-    std::error_code ec;
-    std::filesystem::remove(userDir_ / "JSON" / name, ec);
-  }
-
-  std::filesystem::path userDir_;
-  std::unique_ptr<engine::FileSystem> fs_;
+  ShippedDataTest() : DataTest(ShippedAssets(), 4242) {}
 };
 
 TEST_F(ShippedDataTest, CheckerFindsNothingInTheShippedDataInAnyLanguage) {
@@ -148,7 +121,7 @@ void SetKeys(ordered_json& row, const ordered_json& set) {
 
 // The shipped file with the fixture's change applied.
 std::string Broken(const BrokenTable& c) {
-  ordered_json rows = ordered_json::parse(ReadText(ShippedAssets() / "JSON" / c.file));
+  ordered_json rows = ordered_json::parse(ReadText(DataTest::ShippedAssets() / "JSON" / c.file));
   const ordered_json& f = c.fixture;
   if (f.value("allRows", false)) {
     for (ordered_json& row : rows) SetKeys(row, f.at("set"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,21 +15,26 @@
 #include "game/data/GameUtilTools.h"
 #include "game/state/BaseDataState.h"
 
-// Mounts the small fixture tables as the packaged data and a fresh temporary folder as the per-user
-// data, with the game state at its initial values.
+// Mounts the packaged data (the small fixture tables unless a subclass names another folder, such as
+// the shipped assets) and a fresh temporary folder as the per-user data, with the game state at its
+// initial values and the random generator seeded.
 class DataTest : public ::testing::Test {
  public:
   static std::filesystem::path Fixture() { return std::filesystem::path(OPERA_TEST_DATA_DIR) / "game" / "tables"; }
+  static std::filesystem::path ShippedAssets() { return std::filesystem::path(OPERA_SOURCE_DIR) / "assets"; }
+
+  explicit DataTest(std::filesystem::path packaged = Fixture(), std::uint32_t seed = 20261226)
+      : packaged_(std::move(packaged)), seed_(seed) {}
 
   void SetUp() override {
     BaseDataState::ResetToInitialValues();
     _GameUtilTools::ClearLoadErrors();
-    engine::Random::Seed(20261226);
+    engine::Random::Seed(seed_);
     std::string pattern = (std::filesystem::temp_directory_path() / "opera-data-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     userDir_ = pattern;
     std::string error;
-    fs_ = engine::FileSystem::Mount({Fixture(), userDir_}, &error);
+    fs_ = engine::FileSystem::Mount({packaged_, userDir_}, &error);
     ASSERT_NE(fs_, nullptr) << error;
   }
 
@@ -65,6 +71,13 @@ class DataTest : public ::testing::Test {
     return kept;
   }
 
+  void RemoveUserFile(const std::string& name) const {
+    std::error_code ec;
+    std::filesystem::remove(UserFile(name), ec);
+  }
+
+  std::filesystem::path packaged_;
+  std::uint32_t seed_;
   std::filesystem::path userDir_;
   std::unique_ptr<engine::FileSystem> fs_;
 };

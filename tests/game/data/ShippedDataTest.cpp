@@ -2,6 +2,8 @@
 // every id the screens look up, and content that lets every rule of a run be reached.
 
 #include <gtest/gtest.h>
+
+#include "DataFixture.h"
 #include <stdlib.h>
 
 #include <algorithm>
@@ -94,27 +96,9 @@ std::set<std::string> Placeholders(const std::string& text) {
   return found;
 }
 
-class ShippedTables : public ::testing::Test {
+class ShippedTables : public DataTest {
  protected:
-  void SetUp() override {
-    BaseDataState::ResetToInitialValues();
-    _GameUtilTools::ClearLoadErrors();
-    engine::Random::Seed(7001);
-    std::string pattern = (std::filesystem::temp_directory_path() / "opera-shipped-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    userDir_ = pattern;
-    std::string error;
-    fs_ = engine::FileSystem::Mount({Assets(), userDir_}, &error);
-    ASSERT_NE(fs_, nullptr) << error;
-  }
-
-  void TearDown() override {
-    fs_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(userDir_, ec);
-    BaseDataState::ResetToInitialValues();
-    _GameUtilTools::ClearLoadErrors();
-  }
+  ShippedTables() : DataTest(ShippedAssets(), 7001) {}
 
   // Settings in the player's folder choose the language, then every table loads as at a battle start.
   void LoadIn(const std::string& language) {
@@ -122,9 +106,7 @@ class ShippedTables : public ::testing::Test {
     _GameUtilTools::ClearLoadErrors();
     GameDataSet settings;
     settings.Languages = language;
-    const std::filesystem::path path = userDir_ / "JSON" / "gamedata.txt";
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << WriteRecord(settings).dump();
+    WriteUserFile("gamedata.txt", WriteRecord(settings).dump());
     BaseData::InItData();
     ASSERT_EQ(BaseData::GameLanguages, language);
     ASSERT_TRUE(_GameUtilTools::LoadErrors().empty()) << ::testing::PrintToString(_GameUtilTools::LoadErrors());
@@ -167,9 +149,6 @@ class ShippedTables : public ::testing::Test {
     for (std::size_t i = 0; i < cast.size(); ++i) *slots[i] = own(cast[i]);
     BaseData::NowGameIsActiveOpear = GameWarrOpearEnum::none;
   }
-
-  std::filesystem::path userDir_;
-  std::unique_ptr<engine::FileSystem> fs_;
 };
 
 // Each translated table names every base row, and what the loaders leave in the table is exactly

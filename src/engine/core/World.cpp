@@ -87,32 +87,25 @@ Node* World::Find(std::string_view name) const {
 
 void World::Destroy(Node* node, float delay) {
   if (!node || node->destroyed_ || node->isRoot_) return;
-  if (delay > 0) {
-    Timer t;
-    t.kind = Timer::Kind::Destroy;
-    t.owner = Handle<Trackable>(node);
-    t.ownerId = node;
-    t.node = node;
-    t.due = time_.time + delay;
-    AddTimer(std::move(t));
-    return;
-  }
+  if (delay > 0) return AddDelayedDestroy(node, node, nullptr, delay);
   MarkDestroyed(*node);
 }
 
 void World::Destroy(Component* component, float delay) {
   if (!component || component->destroyed_) return;
-  if (delay > 0) {
-    Timer t;
-    t.kind = Timer::Kind::Destroy;
-    t.owner = Handle<Trackable>(component);
-    t.ownerId = component;
-    t.component = component;
-    t.due = time_.time + delay;
-    AddTimer(std::move(t));
-    return;
-  }
+  if (delay > 0) return AddDelayedDestroy(component, nullptr, component, delay);
   MarkDestroyed(*component);
+}
+
+void World::AddDelayedDestroy(Trackable* owner, Node* node, Component* component, float delay) {
+  Timer t;
+  t.kind = Timer::Kind::Destroy;
+  t.owner = Handle<Trackable>(owner);
+  t.ownerId = node ? static_cast<const void*>(node) : static_cast<const void*>(component);
+  t.node = node;
+  t.component = component;
+  t.due = time_.time + delay;
+  AddTimer(std::move(t));
 }
 
 void World::MarkDestroyed(Node& node) {

@@ -128,6 +128,7 @@ class World {
   void ReplaceScene(const std::string& name, std::unique_ptr<Node> staged);
   std::unique_ptr<Node> BuildScene(const std::string& name);
   void AddTimer(Timer timer);
+  void AddDelayedDestroy(Trackable* owner, Node* node, Component* component, float delay);
 
   std::unique_ptr<Node> root_;
   std::vector<std::unique_ptr<Node>> deadNodes_;

@@ -159,15 +159,21 @@ ReadResult FileSystem::ReadFrom(const char* mountPoint, FileOrigin origin, const
   return result;
 }
 
-ReadResult FileSystem::Read(std::string_view path) const {
+namespace {
+// A path that could leave the two roots is never read; the caller gets Refused with the reason.
+std::optional<ReadResult> RefuseUnsafeRead(std::string_view path) {
   const std::string why = WhyPathIsRefused(path);
-  if (!why.empty()) {
-    ReadResult refused;
-    refused.status = ReadStatus::Refused;
-    refused.error = why;
-    Log::Errorf("refused to read \"{}\": {}", path, why);
-    return refused;
-  }
+  if (why.empty()) return std::nullopt;
+  ReadResult refused;
+  refused.status = ReadStatus::Refused;
+  refused.error = why;
+  Log::Errorf("refused to read \"{}\": {}", path, why);
+  return refused;
+}
+}  // namespace
+
+ReadResult FileSystem::Read(std::string_view path) const {
+  if (auto refused = RefuseUnsafeRead(path)) return *refused;
   const std::string p(path);
   ReadResult user = ReadFrom(kUserMount, FileOrigin::User, p);
   if (user.status != ReadStatus::Missing) return user;
@@ -177,14 +183,7 @@ ReadResult FileSystem::Read(std::string_view path) const {
 }
 
 ReadResult FileSystem::ReadPackaged(std::string_view path) const {
-  const std::string why = WhyPathIsRefused(path);
-  if (!why.empty()) {
-    ReadResult refused;
-    refused.status = ReadStatus::Refused;
-    refused.error = why;
-    Log::Errorf("refused to read \"{}\": {}", path, why);
-    return refused;
-  }
+  if (auto refused = RefuseUnsafeRead(path)) return *refused;
   ReadResult packaged = ReadFrom(kPackagedMount, FileOrigin::Packaged, std::string(path));
   if (packaged.status == ReadStatus::Missing) packaged.error = "not in the packaged data";
   return packaged;

@@ -23,10 +23,10 @@ struct GoldenCase {
 
 const GoldenCase kCases[] = {
     {"cn", "font/cn/huiwenmingchao SDF",
-     "<color=#0056FF>攻击力</color>提升<size=40>20</size>%，春眠不觉晓，处处闻啼鸟。夜来风雨声，花落知多少。",
+     "<color=#0056FF>攻击力</color>提升<size=40>20</size>%，锣鼓一响登台去，水袖轻扬唱旧情。灯下青衣回眸笑，满堂喝彩到天明。",
      HAlign::Center, 0},
     {"jp", "font/jp/huiwenmingchao jp SDF",
-     "<color=#FF5500>春はあけぼの</color>。やうやう白くなりゆく山ぎは、<size=20>すこし</size>あかりて、紫だちたる雲の細くたなびきたる。",
+     "<color=#FF5500>幕が上がる</color>。太鼓の音が響きわたり、<size=20>すこし</size>遅れて、役者たちが静かに舞台へ歩み出る。",
      HAlign::Left, -15},
     {"trcn", "font/trcn/huiwenmingchao TR SDF",
      "<size=36>戲票</size>增加<color=#22AA22>99</color>，一擊必殺開啟中，點我關閉。茶水歸零。", HAlign::Right, 10},

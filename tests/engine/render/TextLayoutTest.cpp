@@ -33,13 +33,13 @@ TEST(TextLayout, WrapsCjkAnywhereLatinAtSpacesAndKeepsPunctuationOffLineStarts) 
     std::vector<std::u32string> lines;
   };
   const Case cases[] = {
-      {"cjk without spaces", "春眠不觉晓处处闻啼鸟", 40, {U"春眠不觉", U"晓处处闻", U"啼鸟"}},
-      {"comma stays with the line before", "春眠不觉，晓处处闻", 40, {U"春眠不", U"觉，晓处", U"处闻"}},
+      {"cjk without spaces", "锣鼓一响登台水袖轻扬", 40, {U"锣鼓一响", U"登台水袖", U"轻扬"}},
+      {"comma stays with the line before", "锣鼓一响，登台水袖", 40, {U"锣鼓一", U"响，登台", U"水袖"}},
       {"latin words", "one two three", 30, {U"one", U"two", U"three"}},
       {"long word is cut", "abcdefghijkl", 30, {U"abcdef", U"ghijkl"}},
-      {"mixed", "Ver:0.4 春眠", 40, {U"Ver:0.4", U"春眠"}},
+      {"mixed", "Ver:0.4 锣鼓", 40, {U"Ver:0.4", U"锣鼓"}},
       {"explicit breaks and an empty line", "春\n\n眠", 100, {U"春", U"", U"眠"}},
-      {"no width: no wrapping", "春眠不觉晓处处闻啼鸟", 0, {U"春眠不觉晓处处闻啼鸟"}},
+      {"no width: no wrapping", "锣鼓一响登台水袖轻扬", 0, {U"锣鼓一响登台水袖轻扬"}},
   };
   FixedMetrics metrics;
   for (const Case& c : cases) {
@@ -61,7 +61,7 @@ TEST(TextLayout, AlignsLinesInTheBoxAndSizesToContent) {
   options.boxHeight = 100;
   options.hAlign = HAlign::Right;
   options.vAlign = VAlign::Bottom;
-  auto layout = LayoutText(ParseRichText("春眠\n春眠不觉", Rgba8::White(), 10), options, metrics);
+  auto layout = LayoutText(ParseRichText("锣鼓\n锣鼓一响", Rgba8::White(), 10), options, metrics);
   ASSERT_EQ(layout.lines.size(), 2u);
   EXPECT_FLOAT_EQ(layout.contentWidth, 40);
   EXPECT_FLOAT_EQ(layout.contentHeight, 25);
@@ -72,7 +72,7 @@ TEST(TextLayout, AlignsLinesInTheBoxAndSizesToContent) {
 
   options.hAlign = HAlign::Center;
   options.vAlign = VAlign::Middle;
-  layout = LayoutText(ParseRichText("春眠", Rgba8::White(), 10), options, metrics);
+  layout = LayoutText(ParseRichText("锣鼓", Rgba8::White(), 10), options, metrics);
   EXPECT_FLOAT_EQ(layout.glyphs[0].pen.x, 40);
   EXPECT_FLOAT_EQ(layout.lines[0].baseline, (100 - 12.5f) / 2 + 7.5f);
 }

@@ -99,7 +99,7 @@ TEST_F(MonsterRecord, RowSetUpParsesBigSkillsExactly) {
 TEST_F(MonsterRecord, JsonKeysAreTheColumnsAndParsedFieldsAreNot) {
   auto row = ReadRecordAs<MonsterBaseInfo>(ordered_json::parse(
       R"({"uniqueID":"level3001","BaseAttack":12,"MonsterAttackTime":180,"BigSkillListString":["WuchouBigAttack"],
-          "BigSkillList":[3],"MonsterBattleTalkList":["春眠不觉晓"],"Unknown":1})"));
+          "BigSkillList":[3],"MonsterBattleTalkList":["锣鼓响登台"],"Unknown":1})"));
   EXPECT_EQ(row.uniqueID, "level3001");
   EXPECT_EQ(row.BaseAttack, 12);
   EXPECT_TRUE(row.BigSkillList.empty()) << "built by InitMon, not read";

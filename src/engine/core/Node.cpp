@@ -57,9 +57,11 @@ std::string Node::Path() const {
 }
 
 bool Node::ActiveInHierarchy() const {
-  for (const Node* n = this; n; n = n->parent_)
-    if (!n->active_) return false;
-  return true;
+  if (activeCacheGeneration_ != activeGeneration_) {
+    activeCache_ = active_ && (!parent_ || parent_->ActiveInHierarchy());
+    activeCacheGeneration_ = activeGeneration_;
+  }
+  return activeCache_;
 }
 
 bool Node::IsLive() const {
@@ -71,6 +73,7 @@ bool Node::IsLive() const {
 void Node::SetActive(bool active) {
   bool was = ActiveInHierarchy();
   active_ = active;
+  ActiveFlagsChanged();
   if (!was && ActiveInHierarchy() && IsLive()) world_->AwakeTree(*this);
 }
 
@@ -153,12 +156,14 @@ std::unique_ptr<Node> Node::DetachChild(Node* child) {
   std::unique_ptr<Node> owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
+  ActiveFlagsChanged();
   return owned;
 }
 
 void Node::AdoptChild(std::unique_ptr<Node> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));
+  ActiveFlagsChanged();
 }
 
 }  // namespace engine

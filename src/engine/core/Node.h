@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,6 +108,12 @@ class Node : public Trackable {
   Vec3 euler_{};
   Vec3 scale_{1, 1, 1};
   bool active_ = true;
+  // ActiveInHierarchy is read by every behaviour every frame: each node caches it, and any change that
+  // can flip it anywhere (an active flag, a parent) bumps one generation that voids every cache.
+  static inline std::uint64_t activeGeneration_ = 1;
+  static void ActiveFlagsChanged() { ++activeGeneration_; }
+  mutable std::uint64_t activeCacheGeneration_ = 0;
+  mutable bool activeCache_ = false;
   bool destroyed_ = false;
   bool isRoot_ = false;
   bool survivesSceneLoad_ = false;

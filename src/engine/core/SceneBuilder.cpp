@@ -58,6 +58,7 @@ void SceneBuilder::Build(const nlohmann::json& object, Node& parent, const std::
       if (key == "name") {
       } else if (key == "active") {
         node.active_ = field_readers::ReadBool(value);
+        Node::ActiveFlagsChanged();
       } else if (key == "position") {
         node.position_ = field_readers::ReadVec3(value);
       } else if (key == "rotation") {

@@ -44,6 +44,24 @@ TEST_F(NodeTest, ActiveFollowsParents) {
   EXPECT_FALSE(b->ActiveInHierarchy());
   a->SetActive(true);
   EXPECT_TRUE(b->ActiveInHierarchy());
+
+  // Every change that can flip the answer is seen at once, however deep, after it was read.
+  Node* c = world->CreateNode("C", b);
+  Node* off = world->CreateNode("Off");
+  off->SetActive(false);
+  EXPECT_TRUE(c->ActiveInHierarchy());
+  b->SetParent(off);
+  EXPECT_FALSE(c->ActiveInHierarchy());
+  EXPECT_TRUE(a->ActiveInHierarchy());
+  off->SetActive(true);
+  EXPECT_TRUE(c->ActiveInHierarchy());
+  c->SetActive(false);
+  EXPECT_FALSE(c->ActiveInHierarchy());
+  EXPECT_TRUE(b->ActiveInHierarchy());
+  c->SetParent(a);
+  EXPECT_FALSE(c->ActiveInHierarchy());
+  c->SetActive(true);
+  EXPECT_TRUE(c->ActiveInHierarchy());
 }
 
 TEST_F(NodeTest, WorldTransformComposesAndReparentKeepsIt) {

@@ -29,7 +29,7 @@ struct Support {
 };
 const std::map<std::string, Support> kSupport = {
     {"NE0001-N", {{"NE0008-T", "NE0003-H", "NE0006-T"}}},
-    {"ZHA0001-B", {{"ZHA0009-H", "ZHA0002-H", "ZHA0004-T"}}},
+    {"ZHA0001-B", {{"ZHA0009-H", "ZHA0002-H", "ZHA0005-H"}}},
     {"BAI0003-B", {{"BAI0009-H", "BAI0002-H", "BAI0008-T"}}},
     {"LIAN0001-D", {{"LIAN0005-H", "LIAN0007-H", "LIAN0004-H"}}},
 };

@@ -1,0 +1,23 @@
+#include "game/title/RegisterGameTypes.h"
+
+#include "engine/anim/RegisterAnimTypes.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/RegisterUiTypes.h"
+#include "engine/view/ViewTypes.h"
+#include "game/data/LanguageWidgetTypes.h"
+#include "game/display/BGMManager.h"
+#include "game/display/ViewRoutingTypes.h"
+#include "game/state/GameTimeController.h"
+
+void RegisterGameTypes() {
+  // Engine modules, bottom up.
+  engine::RegisterUiTypes();
+  engine::RegisterAnimTypes();
+  engine::RegisterViewTypes();
+  engine::RegisterAudioTypes();
+  // Game modules, bottom up.
+  GameTimeController::RegisterType();
+  RegisterLanguageWidgetTypes();
+  RegisterViewRoutingTypes();
+  RegisterBGMManagerType();
+}

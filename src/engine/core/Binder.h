@@ -116,8 +116,8 @@ class Binder {
     static_assert(std::is_base_of_v<Owner, T>);
     info_.fields.push_back({std::move(name), [member](Component& c, const nlohmann::json& v, LoadContext& ctx) {
                               static_cast<T&>(c).*member = FieldCodec<F>::Read(v, ctx);
-                            },
-                            ResourceKindOf<F>()});
+                            }});
+    info_.fields.back().resource = ResourceKindOf<F>();
     return *this;
   }
   // A field of resource paths of one kind (sprites, skeletons, templates), which must resolve:

@@ -23,8 +23,6 @@ template <class T>
 struct Prop {
   std::string key;
   std::function<void(T&, const nlohmann::json&, LoadContext&)> read;
-  // Set when the key holds resource paths (a sprite, skeleton or template) that must resolve.
-  ResourceKind resource = ResourceKind::None;
 };
 template <class T>
 using PropTable = std::vector<Prop<T>>;
@@ -50,18 +48,7 @@ template <class T, class F, class Owner>
 Prop<T> Key(std::string key, F Owner::*member) {
   return {std::move(key), [member](T& self, const nlohmann::json& v, LoadContext& c) {
             static_cast<Owner&>(self).*member = ReadValue<F>(v, c);
-          },
-          ResourceKindOf<F>()};
-}
-
-// A key of resource paths of one kind read straight into a text member (or a list of texts).
-template <class T, class F, class Owner>
-Prop<T> Key(std::string key, F Owner::*member, ResourceKind kind) {
-  return {std::move(key),
-          [member, kind](T& self, const nlohmann::json& v, LoadContext& c) {
-            static_cast<Owner&>(self).*member = ResourcePathCodec<F>::Read(v, kind, c);
-          },
-          kind};
+          }};
 }
 
 // A key that names one of a few members of an enum.
@@ -75,14 +62,22 @@ E ReadEnumName(const nlohmann::json& v, std::initializer_list<std::pair<const ch
   throw SceneError(fmt::format("expects one of {}, got {}", all, v.dump()));
 }
 
+// A key of resource paths of one kind (sprites, skeletons) read straight into a text member or a
+// list of texts; a checker sees each path it reads.
+template <class T, class F, class Owner>
+Prop<T> ResourceKey(std::string key, F Owner::*member, ResourceKind kind) {
+  return {std::move(key), [member, kind](T& self, const nlohmann::json& v, LoadContext& c) {
+            static_cast<Owner&>(self).*member = ResourcePathCodec<F>::Read(v, kind, c);
+          }};
+}
+
 // The base class's keys, for a subclass's table.
 template <class T, class Base>
 void AppendProps(PropTable<T>& into, const PropTable<Base>& base) {
   for (const auto& p : base)
     into.push_back({p.key, [read = p.read](T& self, const nlohmann::json& v, LoadContext& c) {
                       read(static_cast<Base&>(self), v, c);
-                    },
-                    p.resource});
+                    }});
 }
 
 template <class T>

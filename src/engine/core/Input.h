@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// The keys the game reads. Plus covers the main keyboard's plus/equals key.
+enum class Key { Space, Escape, Plus, KeypadPlus, Minus, KeypadMinus, LeftCtrl, E, Count };
+enum class MouseButton { Left, Middle, Right, Count };
+
+// Keyboard and mouse state of one frame: pressed and released this frame, held now. The world keeps
+// one (World::Input); the platform's event translation and the test harness write into it.
+class InputState {
+ public:
+  // Forgets this frame's presses and releases; what is held stays held.
+  void BeginFrame();
+  // When the window loses focus nothing stays held.
+  void ReleaseAll();
+
+  bool Pressed(Key key) const { return keys_[Index(key)].pressed; }
+  bool Released(Key key) const { return keys_[Index(key)].released; }
+  bool Held(Key key) const { return keys_[Index(key)].held; }
+  bool Pressed(MouseButton b) const { return buttons_[Index(b)].pressed; }
+  bool Released(MouseButton b) const { return buttons_[Index(b)].released; }
+  bool Held(MouseButton b) const { return buttons_[Index(b)].held; }
+  Vec2 MousePosition() const { return mouse_; }
+
+  // A key or button goes down or up. A press and a release in the same frame are both seen.
+  void SetKey(Key key, bool down);
+  void SetMouseButton(MouseButton button, bool down);
+  void SetMousePosition(Vec2 position) { mouse_ = position; }
+
+ private:
+  struct State {
+    bool held = false, pressed = false, released = false;
+  };
+  static void Apply(State& state, bool down);
+  template <class E>
+  static std::size_t Index(E e) { return static_cast<std::size_t>(e); }
+
+  std::array<State, static_cast<std::size_t>(Key::Count)> keys_{};
+  std::array<State, static_cast<std::size_t>(MouseButton::Count)> buttons_{};
+  Vec2 mouse_;
+};
+
+}  // namespace engine

@@ -18,7 +18,7 @@ void InputState::ReleaseAll() {
   for (State& s : buttons_) Apply(s, false);
 }
 
-void InputState::SetKey(Key key, bool down) { Apply(keys_[Index(key)], down); }
+void InputState::SetKey(engine::Key key, bool down) { Apply(keys_[Index(key)], down); }
 void InputState::SetMouseButton(MouseButton button, bool down) { Apply(buttons_[Index(button)], down); }
 
 }  // namespace engine

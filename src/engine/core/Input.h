@@ -20,16 +20,17 @@ class InputState {
   // When the window loses focus nothing stays held.
   void ReleaseAll();
 
-  bool Pressed(Key key) const { return keys_[Index(key)].pressed; }
-  bool Released(Key key) const { return keys_[Index(key)].released; }
-  bool Held(Key key) const { return keys_[Index(key)].held; }
+  // Written engine::Key: a file that also sees the UI's property helpers would find two Keys.
+  bool Pressed(engine::Key key) const { return keys_[Index(key)].pressed; }
+  bool Released(engine::Key key) const { return keys_[Index(key)].released; }
+  bool Held(engine::Key key) const { return keys_[Index(key)].held; }
   bool Pressed(MouseButton b) const { return buttons_[Index(b)].pressed; }
   bool Released(MouseButton b) const { return buttons_[Index(b)].released; }
   bool Held(MouseButton b) const { return buttons_[Index(b)].held; }
   Vec2 MousePosition() const { return mouse_; }
 
   // A key or button goes down or up. A press and a release in the same frame are both seen.
-  void SetKey(Key key, bool down);
+  void SetKey(engine::Key key, bool down);
   void SetMouseButton(MouseButton button, bool down);
   void SetMousePosition(Vec2 position) { mouse_ = position; }
 
@@ -41,7 +42,7 @@ class InputState {
   template <class E>
   static std::size_t Index(E e) { return static_cast<std::size_t>(e); }
 
-  std::array<State, static_cast<std::size_t>(Key::Count)> keys_{};
+  std::array<State, static_cast<std::size_t>(engine::Key::Count)> keys_{};
   std::array<State, static_cast<std::size_t>(MouseButton::Count)> buttons_{};
   Vec2 mouse_;
 };

@@ -7,6 +7,8 @@ namespace engine {
 void RecordingGui::BeginFrame(const InputState& input) {
   buttons_.clear();
   click_.reset();
+  if (pendingLabel_ && pendingSeenAPass_) pendingLabel_.reset();
+  pendingSeenAPass_ = pendingLabel_.has_value();
   const Vec2 mouse = input.MousePosition();
   if (input.Pressed(MouseButton::Left)) pressAt_ = mouse;
   if (input.Released(MouseButton::Left) && pressAt_) {
@@ -32,7 +34,10 @@ bool RecordingGui::Covers(Vec2 point) const {
 bool RecordingGui::Click(std::string_view label) {
   const bool drawn =
       std::any_of(buttons_.begin(), buttons_.end(), [&](const DrawnButton& b) { return b.label == label; });
-  if (drawn) pendingLabel_ = std::string(label);
+  if (drawn) {
+    pendingLabel_ = std::string(label);
+    pendingSeenAPass_ = false;
+  }
   return drawn;
 }
 

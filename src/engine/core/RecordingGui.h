@@ -27,12 +27,14 @@ class RecordingGui : public Gui {
   const std::vector<DrawnButton>& Buttons() const { return buttons_; }
   // Whether a button of the latest pass lies under the point (the pointer then belongs to the GUI).
   bool Covers(Vec2 point) const;
-  // Clicks the button with this label at the next pass; false when the latest pass drew none.
+  // Clicks the button with this label at the next pass; false when the latest pass drew none. A
+  // click the next pass does not take (the button is gone) is dropped, never kept for later.
   bool Click(std::string_view label);
 
  private:
   std::vector<DrawnButton> buttons_;
   std::optional<std::string> pendingLabel_;
+  bool pendingSeenAPass_ = false;
   std::optional<Vec2> pressAt_;  // the left button is down since this point
   struct PointerClick {
     Vec2 press, release;

@@ -104,6 +104,16 @@ TEST_F(InputAndGuiTest, GuiPassRunsAfterUpdateAndAButtonIsClickedByLabelOnTheNex
   world->Step(0.01f);
   EXPECT_EQ(b->clicks, 1) << "one click, one frame";
   EXPECT_EQ(off->passes, 0);
+
+  // A click whose button is gone at the next pass does not wait for it to come back.
+  EXPECT_TRUE(gui.Click("茶水归0"));
+  b->SetEnabled(false);
+  gui.BeginFrame(world->Input());
+  world->Step(0.01f);
+  b->SetEnabled(true);
+  gui.BeginFrame(world->Input());
+  world->Step(0.01f);
+  EXPECT_EQ(b->clicks, 1);
 }
 
 TEST_F(InputAndGuiTest, MouseClicksAButtonWhenPressedAndReleasedInsideIt) {

@@ -11,6 +11,7 @@ void InputState::Apply(State& state, bool down) {
 void InputState::BeginFrame() {
   for (State& s : keys_) s.pressed = s.released = false;
   for (State& s : buttons_) s.pressed = s.released = false;
+  scroll_ = 0;
 }
 
 void InputState::ReleaseAll() {

@@ -28,11 +28,14 @@ class InputState {
   bool Released(MouseButton b) const { return buttons_[Index(b)].released; }
   bool Held(MouseButton b) const { return buttons_[Index(b)].held; }
   Vec2 MousePosition() const { return mouse_; }
+  // Wheel steps turned this frame, positive away from the user.
+  float Scroll() const { return scroll_; }
 
   // A key or button goes down or up. A press and a release in the same frame are both seen.
   void SetKey(engine::Key key, bool down);
   void SetMouseButton(MouseButton button, bool down);
   void SetMousePosition(Vec2 position) { mouse_ = position; }
+  void AddScroll(float steps) { scroll_ += steps; }
 
  private:
   struct State {
@@ -45,6 +48,7 @@ class InputState {
   std::array<State, static_cast<std::size_t>(engine::Key::Count)> keys_{};
   std::array<State, static_cast<std::size_t>(MouseButton::Count)> buttons_{};
   Vec2 mouse_;
+  float scroll_ = 0;
 };
 
 }  // namespace engine

@@ -49,6 +49,11 @@ void ApplySdlEvent(InputState& input, const SDL_Event& event) {
       if (auto button = ButtonOf(event.button.button))
         input.SetMouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN);
       return;
+    case SDL_MOUSEWHEEL: {
+      const float steps = static_cast<float>(event.wheel.y);
+      input.AddScroll(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -steps : steps);
+      return;
+    }
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
       return;

@@ -16,6 +16,7 @@ void PointerFeed::Feed(UiSystem& ui, const InputState& input, const GuiCovers& g
     if (!pressHeldByGui_) ui.PointerUp();
     pressHeldByGui_ = false;
   }
+  if (input.Scroll() != 0 && !(guiCovers && guiCovers(at))) ui.Scroll(input.Scroll());
 }
 
 }  // namespace engine

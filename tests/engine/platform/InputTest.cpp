@@ -79,6 +79,18 @@ TEST(Input, MousePositionAndButtons) {
   EXPECT_TRUE(input.Pressed(MouseButton::Left));
   EXPECT_FALSE(input.Held(MouseButton::Right));
   EXPECT_EQ(input.MousePosition(), (Vec2{31, 216}));
+
+  // Wheel steps add up within a frame, away from the user positive, and are gone the next.
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = 1;
+  ApplySdlEvent(input, wheel);
+  ApplySdlEvent(input, wheel);
+  wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  ApplySdlEvent(input, wheel);
+  EXPECT_EQ(input.Scroll(), 1);
+  input.BeginFrame();
+  EXPECT_EQ(input.Scroll(), 0);
 }
 
 }  // namespace

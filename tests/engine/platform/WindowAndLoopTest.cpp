@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include "engine/platform/AppLoop.h"
 #include "engine/platform/Screen.h"
@@ -97,6 +98,9 @@ TEST_F(VideoTest, LoopRunsFramesInOrderCapsTheRateAndEndsOnQuit) {
 }
 
 TEST_F(VideoTest, WindowScreenAndAFrameCapturedBeforeItIsPresented) {
+  // A window renderer makes the offscreen driver load the system's EGL, which leaks at exit (not
+  // ours: LeakSanitizer would fail the program). Without it SDL renders the window in software.
+  setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
   WindowOptions options;
   options.width = 640;
   options.height = 360;
@@ -129,6 +133,9 @@ TEST_F(VideoTest, WindowScreenAndAFrameCapturedBeforeItIsPresented) {
   EXPECT_EQ(shot->At(20, 30), (Rgba8{200, 30, 20, 255}));
   EXPECT_EQ(shot->At(5, 5), Rgba8::Black());
   EXPECT_FALSE(renderer->TakeCapture()) << "handed over once";
+  renderer.reset();
+  window.reset();
+  unsetenv("SDL_VIDEO_EGL_DRIVER");
 }
 
 TEST(ApplicationVersion, IsWhatTheAppSet) {

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "engine/core/Input.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/platform/Analytics.h"
 #include "engine/render/Image.h"
 #include "engine/ui/UiTestDriver.h"
 #include "game/state/GameTimeController.h"
@@ -63,6 +65,37 @@ TEST(ShellScenario, APanelButtonTakesTheClickAndTheWidgetUnderItGetsNone) {
   game.ClickAt({start.x + 120, start.y});
   ASSERT_TRUE(game.StepUntil([&] { return game.SceneBuildIndex() == 1; }, 3, "the battle scene"));
   EXPECT_FALSE(handle.Valid());
+}
+
+// Counts what a screen object reads of the keyboard, as the title and the battle will.
+struct KeyCounter : engine::Behaviour {
+  int spacePresses = 0, eReleasesWithCtrl = 0;
+  void Update() override {
+    const engine::InputState& in = GetWorld().Input();
+    if (in.Pressed(engine::Key::Space)) ++spacePresses;
+    if (in.Released(engine::Key::E) && in.Held(engine::Key::LeftCtrl)) ++eReleasesWithCtrl;
+  }
+};
+
+TEST(ShellScenario, KeysReachBehavioursForOneFrameAndAnAnalyticsStartCompletesOnALaterFrame) {
+  GameHarness game;
+  game.LoadScene("startRoud");
+  auto* keys = game.World().CreateNode("Keys")->AddComponent<KeyCounter>();
+  game.Step();
+  game.PressKey(engine::Key::Space);
+  game.Step(3);
+  EXPECT_EQ(keys->spacePresses, 1);
+  game.PressKey(engine::Key::LeftCtrl);
+  game.PressKey(engine::Key::E);
+  game.Step();
+  game.ReleaseKey(engine::Key::E);
+  game.Step(2);
+  EXPECT_EQ(keys->eReleasesWithCtrl, 1);
+
+  engine::AnalyticsService::Instance().StartAsync();
+  EXPECT_NE(engine::AnalyticsService::Instance().CurrentState(), engine::AnalyticsService::State::Collecting);
+  game.Step();
+  EXPECT_EQ(engine::AnalyticsService::Instance().CurrentState(), engine::AnalyticsService::State::Collecting);
 }
 
 TEST(ShellScenario, SoftwareRendererDrawsTheTitleScaledToItsOutput) {

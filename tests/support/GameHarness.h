@@ -21,6 +21,8 @@
 // One frame, as the program runs it: the mouse into the UI (a press on a developer-panel button
 // stays with the panel), the GUI stand-in opens its pass, the world steps, the analytics service
 // completes a pending start, and the scene is drawn.
+//
+// The file system is one per process: one harness at a time.
 class GameHarness {
  public:
   struct Options {
@@ -41,6 +43,8 @@ class GameHarness {
 
   engine::World& World() { return *world_; }
   engine::Renderer& Renderer() { return *renderer_; }
+  // The screen game code reaches (engine::Screen::Current()). An accepted resolution resizes the null
+  // renderer's output; the software renderer keeps its size.
   engine::FakeScreen& Screen() { return *screen_; }
   engine::RecordingGui& Gui() { return gui_; }
   const std::filesystem::path& PlayerDir() const { return playerDir_; }

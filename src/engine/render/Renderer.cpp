@@ -40,7 +40,17 @@ void Renderer::EndFrame() {
   }
   queue_.clear();
   BackendClip(std::nullopt);
+  if (captureNext_) {
+    captureNext_ = false;
+    capture_ = Screenshot();
+  }
   BackendPresent();
+}
+
+std::optional<Image> Renderer::TakeCapture() {
+  std::optional<Image> taken = std::move(capture_);
+  capture_.reset();
+  return taken;
 }
 
 RectF Renderer::ToScreen(const RectF& rect, Space space) const {

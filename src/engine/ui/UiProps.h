@@ -43,6 +43,11 @@ F ReadValue(const nlohmann::json& v, LoadContext& context) {
   }
 }
 
+// Kept in a namespace of its own and brought in by a using-directive: engine::Key is also the
+// keyboard's key enum, and a function declared beside it would hide that type in every file that
+// sees both. Qualified, engine::Key names the enum.
+namespace prop_keys {
+
 // A key read straight into a member.
 template <class T, class F, class Owner>
 Prop<T> Key(std::string key, F Owner::*member) {
@@ -50,6 +55,9 @@ Prop<T> Key(std::string key, F Owner::*member) {
             static_cast<Owner&>(self).*member = ReadValue<F>(v, c);
           }};
 }
+
+}  // namespace prop_keys
+using namespace prop_keys;
 
 // A key that names one of a few members of an enum.
 template <class E>

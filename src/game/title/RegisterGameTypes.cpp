@@ -8,6 +8,7 @@
 #include "game/display/BGMManager.h"
 #include "game/display/ViewRoutingTypes.h"
 #include "game/state/GameTimeController.h"
+#include "game/title/BuildSceneLoader.h"
 
 void RegisterGameTypes() {
   // Engine modules, bottom up.
@@ -20,4 +21,5 @@ void RegisterGameTypes() {
   RegisterLanguageWidgetTypes();
   RegisterViewRoutingTypes();
   RegisterBGMManagerType();
+  BuildSceneLoader::RegisterType();
 }

@@ -76,8 +76,8 @@ class Locator : public nlohmann::json_sax<ordered_json> {
   const std::string& rowId() const { return rowId_; }
 
   std::optional<std::size_t> RowIndex() const {
-    if (frames_.empty() || !frames_[0].isArray || frames_[0].count == 0) return std::nullopt;
-    return frames_[0].count - 1;
+    if (frames_.empty() || !frames_[0].isArray) return std::nullopt;
+    return ElementAt(0);
   }
   // The keys and list indices below the row (or below the top object), joined.
   std::string KeyPath() const {
@@ -86,7 +86,7 @@ class Locator : public nlohmann::json_sax<ordered_json> {
     for (std::size_t i = first; i < frames_.size(); ++i) {
       const Frame& f = frames_[i];
       if (f.isArray) {
-        if (f.count > 0) path += "[" + std::to_string(f.count - 1) + "]";
+        path += "[" + std::to_string(ElementAt(i)) + "]";
       } else if (!f.key.empty()) {
         path += (path.empty() ? "" : ".") + f.key;
       }
@@ -100,6 +100,12 @@ class Locator : public nlohmann::json_sax<ordered_json> {
     std::size_t count;  // elements begun so far (lists)
     std::string key;    // the key whose value comes next or is being read (objects)
   };
+  // The element of list frame i that holds the fault: one inside it (a deeper frame is open) is the
+  // last one begun; otherwise the parser stopped on the next one.
+  std::size_t ElementAt(std::size_t i) const {
+    const std::size_t count = frames_[i].count;
+    return i + 1 < frames_.size() && count > 0 ? count - 1 : count;
+  }
   bool Value() {
     if (!frames_.empty() && frames_.back().isArray) ++frames_.back().count;
     return true;

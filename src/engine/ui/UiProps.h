@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +31,9 @@ using PropTable = std::vector<Prop<T>>;
 inline Vec2 ReadVec2(const nlohmann::json& v) {
   if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
     throw SceneError(fmt::format("expects an array of 2 numbers, got {}", v.dump()));
-  return {v[0].get<float>(), v[1].get<float>()};
+  const std::optional<float> x = FiniteFloat(v[0]), y = FiniteFloat(v[1]);
+  if (!x || !y) throw SceneError(fmt::format("expects an array of 2 numbers within the float range, got {}", v.dump()));
+  return {*x, *y};
 }
 
 template <class F>

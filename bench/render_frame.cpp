@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -195,10 +197,47 @@ void BusyFightBareSdl(benchmark::State& state) {
   if (const char* file = std::getenv("BUSY_FIGHT_PNG")) SavePng(f.renderer->Screenshot(), file);
 }
 
+// Both frames in turn, each timed on its own, so a machine busy with other work slows both alike:
+// the medians of each and the ratio of the medians.
+void BusyFightSideBySide(benchmark::State& state) {
+  Fight& f = TheFight();
+  if (!f.scene->HasFont()) {
+    state.SkipWithError("Noto Serif CJK SC is not installed");
+    return;
+  }
+  const std::vector<busyfight::BareCall>& calls = f.BareCalls();
+  SDL_Renderer* r = f.renderer->Native();
+  f.OurFrame();
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> ours, bare;
+  auto timed = [](auto&& draw) {
+    const auto start = Clock::now();
+    draw();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  bool ourFirst = true;
+  for (auto _ : state) {
+    // Turn about, so that neither always runs on caches the other warmed.
+    if (ourFirst) ours.push_back(timed([&] { f.OurFrame(); }));
+    bare.push_back(timed([&] { busyfight::RunBare(r, f.recorder.clear, calls); }));
+    if (!ourFirst) ours.push_back(timed([&] { f.OurFrame(); }));
+    ourFirst = !ourFirst;
+  }
+  auto median = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  const double o = median(ours), b = median(bare);
+  state.counters["ours_ms"] = o;
+  state.counters["bare_ms"] = b;
+  state.counters["ratio"] = o / b;
+}
+
 BENCHMARK(OurRenderer)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BareSdl)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BusyFightOurRenderer)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BusyFightBareSdl)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BusyFightSideBySide)->Unit(benchmark::kMillisecond)->MinTime(2)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -135,6 +135,7 @@ class Renderer {
   std::vector<Queued> queue_;
   std::vector<std::size_t> order_;
   std::optional<std::optional<RectF>> currentClip_;
+  std::vector<Vertex> screenVertices_;  // one geometry draw's, reused
 };
 
 }  // namespace engine

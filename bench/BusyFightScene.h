@@ -1,5 +1,5 @@
 #pragma once
-// A busy moment of a fight, built in code: a backdrop, warriors (half of them facing left), skeletons
+// A busy moment of a fight, built in code: warriors (half of them facing left), skeletons
 // with turned and scaled sprite parts, one sheared part and shape ribbons, about 200 faded flying
 // characters (a tile and a glyph each), tinted sparks, and a few lines of fixed canvas text.
 
@@ -32,8 +32,8 @@ constexpr int kFlyingCharacters = 200, kWarriors = 8, kSkeletons = 6, kSparkEmit
 constexpr const char* kFont = "font/cn/huiwenmingchao SDF";
 constexpr const char* kPoem = "春眠不觉晓处处闻啼鸟夜来风雨声花落知多少床前明月光疑是地上霜举头望低思故乡";
 
-// Pixels of a sprite: a shaded shape with a soft alpha edge, or opaque all over.
-inline engine::Image Picture(int w, int h, int seed, bool opaque) {
+// Pixels of a sprite: a shaded shape with a soft alpha edge.
+inline engine::Image Picture(int w, int h, int seed) {
   engine::Image image{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)};
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -43,7 +43,7 @@ inline engine::Image Picture(int w, int h, int seed, bool opaque) {
       p[0] = static_cast<std::uint8_t>((x * 255 / w + seed * 40) % 256);
       p[1] = static_cast<std::uint8_t>((y * 255 / h + seed * 70) % 256);
       p[2] = static_cast<std::uint8_t>(((x + y) * 3 + seed * 90) % 256);
-      p[3] = opaque ? 255 : static_cast<std::uint8_t>(r >= 1 ? 0 : r > 0.8f ? (1 - r) / 0.2f * 255 : 255);
+      p[3] = static_cast<std::uint8_t>(r >= 1 ? 0 : r > 0.8f ? (1 - r) / 0.2f * 255 : 255);
     }
   return image;
 }
@@ -123,15 +123,14 @@ struct Scene {
       if (!engine::SavePng(image, (folder / "assets" / (name + ".png")).string(), &error))
         throw std::runtime_error(name + ": " + error);
     };
-    save("Sprite/stage", Picture(480, 270, 0, true));
-    for (int i = 0; i < 4; ++i) save("Sprite/warr" + std::to_string(i), Picture(160, 240, i + 1, false));
-    save("Sprite/limb", Picture(64, 32, 5, false));
-    save("Sprite/torso", Picture(100, 120, 6, false));
-    save("Sprite/banner", Picture(64, 96, 7, false));
-    save("Sprite/hand", Picture(36, 36, 8, false));
-    save("Sprite/head", Picture(80, 90, 9, false));
-    save("Sprite/tile", Picture(64, 64, 10, false));
-    save("Sprite/spark", Picture(32, 32, 11, false));
+    for (int i = 0; i < 4; ++i) save("Sprite/warr" + std::to_string(i), Picture(160, 240, i + 1));
+    save("Sprite/limb", Picture(64, 32, 5));
+    save("Sprite/torso", Picture(100, 120, 6));
+    save("Sprite/banner", Picture(64, 96, 7));
+    save("Sprite/hand", Picture(36, 36, 8));
+    save("Sprite/head", Picture(80, 90, 9));
+    save("Sprite/tile", Picture(64, 64, 10));
+    save("Sprite/spark", Picture(32, 32, 11));
     std::string error;
     files = engine::FileSystem::Mount({folder / "assets", folder / "user"}, &error);
     if (!files) throw std::runtime_error(error);
@@ -166,11 +165,6 @@ struct Scene {
   }
 
   void Build() {
-    auto* stage = At("Stage", 0, 0)->AddComponent<engine::SpriteRenderer>();
-    stage->sprite = "Sprite/stage";
-    stage->pixelsPerUnit = 25;  // stretched over the whole view
-    stage->sortingOrder = -100;
-
     for (int i = 0; i < kWarriors; ++i) {
       auto* w = At("Warrior", -8 + i * 2.2f, -2.6f + (i % 2) * 0.4f)->AddComponent<engine::SpriteRenderer>();
       w->sprite = "Sprite/warr" + std::to_string(i % 4);

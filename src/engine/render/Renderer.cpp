@@ -105,7 +105,8 @@ void Renderer::Run(const LineDraw& draw) {
 }
 
 void Renderer::Run(const GeometryDraw& draw) {
-  std::vector<Vertex> vertices = draw.vertices;
+  std::vector<Vertex>& vertices = screenVertices_;
+  vertices.assign(draw.vertices.begin(), draw.vertices.end());
   for (Vertex& v : vertices) v.position = ToScreen(v.position, draw.space);
   if (draw.clip) {
     currentClip_ = draw.clip;

@@ -142,6 +142,7 @@ class Renderer {
   std::optional<std::optional<RectF>> currentClip_;
   bool captureNext_ = false;
   std::optional<Image> capture_;
+  std::vector<Vertex> screenVertices_;  // one geometry draw's, reused
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -193,7 +194,7 @@ void ClipPlayer::Advance(float seconds) {
   if (!clip->loop && time_ >= clip->length) {
     const std::string done = playing_;
     playing_.clear();
-    if (Finished) Finished(done);
+    if (Finished) GuardedCall(this, "clip finished", [&] { Finished(done); });
   }
 }
 

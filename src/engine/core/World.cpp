@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/ClassInfo.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/SceneError.h"
@@ -110,6 +111,7 @@ void World::AddDelayedDestroy(Trackable* owner, Node* node, Component* component
 
 void World::MarkDestroyed(Node& node) {
   if (node.destroyed_) return;
+  const Node* formerParent = node.Parent();  // for the path in a failure line
   if (node.parent_) {
     std::unique_ptr<Node> owned = node.parent_->DetachChild(&node);
     if (owned) deadNodes_.push_back(std::move(owned));
@@ -131,7 +133,7 @@ void World::MarkDestroyed(Node& node) {
   }
   purgeBehaviours_ = true;
   timersDirty_ = true;
-  for (Component* c : dying) c->OnDestroy();
+  for (Component* c : dying) GuardedCall(c, "OnDestroy", [c] { c->OnDestroy(); }, formerParent);
 }
 
 void World::MarkDestroyed(Component& component) {
@@ -147,7 +149,7 @@ void World::MarkDestroyed(Component& component) {
   component.ExpireHandles();
   purgeBehaviours_ = true;
   timersDirty_ = true;
-  if (component.awoken_) component.OnDestroy();
+  if (component.awoken_) GuardedCall(&component, "OnDestroy", [&] { component.OnDestroy(); });
 }
 
 void World::KeepOnSceneLoad(Node* node) {
@@ -169,7 +171,7 @@ void World::Register(Component* component) {
 void World::AwakeComponent(Component& component) {
   if (component.awoken_ || component.destroyed_) return;
   component.awoken_ = true;
-  component.Awake();
+  GuardedCall(&component, "Awake", [&] { component.Awake(); });
 }
 
 void World::AwakeTree(Node& node) {
@@ -219,7 +221,7 @@ void World::Step(float dt) {
     Behaviour* b = behaviours_[i];
     if (b->destroyed_ || b->started_ || !b->awoken_ || !b->IsActiveAndEnabled()) continue;
     b->started_ = true;
-    b->Start();
+    GuardedCall(b, "Start", [b] { b->Start(); });
   }
 
   // A long stall does not turn into a burst of fixed steps.
@@ -230,14 +232,15 @@ void World::Step(float dt) {
       time_.fixedTime += time_.fixedStep;
       for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b->destroyed_ && b->started_ && b->IsActiveAndEnabled()) b->FixedUpdate();
+        if (!b->destroyed_ && b->started_ && b->IsActiveAndEnabled())
+          GuardedCall(b, "FixedUpdate", [b] { b->FixedUpdate(); });
       }
     }
   }
 
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* b = behaviours_[i];
-    if (!b->destroyed_ && b->started_ && b->IsActiveAndEnabled()) b->Update();
+    if (!b->destroyed_ && b->started_ && b->IsActiveAndEnabled()) GuardedCall(b, "Update", [b] { b->Update(); });
   }
 
   RunDueTimers();
@@ -368,7 +371,7 @@ void World::RunDueTimers() {
     switch (t.kind) {
       case Timer::Kind::Call:
         t.cancelled = true;  // fired: no longer pending while it runs
-        t.method->call(*t.component, MethodArg{});
+        GuardedCall(t.component, t.method->name, [&t] { t.method->call(*t.component, MethodArg{}); });
         break;
       case Timer::Kind::Destroy:
         t.cancelled = true;
@@ -380,9 +383,10 @@ void World::RunDueTimers() {
         std::size_t index = t.stepIndex;
         Component* owner = t.component;
         Handle<Trackable> alive = t.owner;
-        if (const auto& fn = (*steps)[index].then) fn();
-        // The step may have stopped the routine or destroyed its owner.
-        if (firing_[i].cancelled || !alive.Valid() || index + 1 >= steps->size()) break;
+        bool stepDone = true;
+        if (const auto& fn = (*steps)[index].then) stepDone = GuardedCall(owner, "routine step", fn);
+        // The step may have stopped the routine or destroyed its owner; a step that threw ends it.
+        if (!stepDone || firing_[i].cancelled || !alive.Valid() || index + 1 >= steps->size()) break;
         Timer next;
         next.kind = Timer::Kind::Routine;
         next.owner = alive;
@@ -470,10 +474,13 @@ void World::LoadPendingScene() {
   if (!pendingScene_) return;
   std::string name = std::move(*pendingScene_);
   pendingScene_.reset();
+  // Whatever a build throws, the scene it would have replaced stays.
   try {
     LoadSceneNow(name);
-  } catch (const SceneError& e) {
+  } catch (const std::exception& e) {
     Log::Errorf("scene '{}' not loaded: {}", name, e.what());
+  } catch (...) {
+    Log::Errorf("scene '{}' not loaded: an exception that is not a std::exception", name);
   }
 }
 
@@ -520,7 +527,7 @@ Node* World::InstantiateOrThrow(std::string_view templatePath, Node* parent, con
 Node* World::Instantiate(std::string_view templatePath, Node* parent, const std::string& name) {
   try {
     return InstantiateOrThrow(templatePath, parent, name);
-  } catch (const SceneError& e) {
+  } catch (const std::exception& e) {
     Log::Errorf("instantiate '{}': {}", templatePath, e.what());
     return nullptr;
   }

@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -114,11 +115,9 @@ void PersistentCall::InvokeWith(const MethodArg& dynamicArg) const {
   Component* c = target.Get();
   if (!c || !method) return;
   const MethodArg& value = std::holds_alternative<std::monostate>(arg) ? dynamicArg : arg;
-  try {
+  GuardedCall(c, method->name, [&] {
     if (!method->Invoke(*c, value)) Log::Errorf("{}: the argument does not fit the method", description);
-  } catch (const std::exception& e) {
-    Log::Errorf("{} failed: {}", description, e.what());
-  }
+  });
 }
 
 void InvokeAll(const std::vector<PersistentCall>& calls) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/audio/AudioFixture.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -216,6 +217,20 @@ TEST_F(BGMManagerTest, AWaitWhoseOwnerIsDestroyedIsDropped) {
   Frames(200);
   EXPECT_FALSE(called);
   EXPECT_FALSE(manager.HasSongEndWait());
+}
+
+TEST_F(BGMManagerTest, ASongEndThatThrowsIsLoggedWithItsOwnerAndTheMusicGoesOn) {
+  BGMManager& manager = BGMManager::Get();
+  engine::Node* page = world->CreateNode("Jukebox", world->CreateNode("Canvas"));
+  manager.PlayBGMFromArchive(music, "song1", {*page, [] { throw std::runtime_error("no next song"); }});
+  Frames(160);  // past the song's 3 s
+  EXPECT_EQ(log.Count("Canvas/Jukebox: song end threw: no next song"), 1);
+  EXPECT_FALSE(manager.HasSongEndWait());
+  // The manager itself goes on: the next request plays.
+  manager.PlayBGMFromArchive(music, "bgm1V2");
+  Frames(5);
+  EXPECT_EQ(manager.currentBGMName, "bgm1V2");
+  EXPECT_EQ(log.Count(" threw: "), 1);
 }
 
 TEST_F(BGMManagerTest, EffectsClampTheFirstPitchPlayOverTheSourceAndDropARepeatWhileSounding) {

@@ -56,10 +56,4 @@ ClassInfo& TypeRegistry::Register(std::string name, std::optional<int> updateOrd
   return added;
 }
 
-// Registers a class at start-up from a namespace-scope object:
-//   ENGINE_REGISTER_TYPE(BallGroudModeControll, BallGroudBaseControll)
-#define ENGINE_REGISTER_TYPE(Type, BaseType)                                                  \
-  static const bool engine_registered_##Type [[maybe_unused]] =                              \
-      (::engine::TypeRegistry::Instance().Register<Type, BaseType>(#Type), true)
-
 }  // namespace engine

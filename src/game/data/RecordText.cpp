@@ -1,12 +1,9 @@
 #include "game/data/RecordText.h"
 
+#include "engine/core/Utf8.h"
+
 namespace record_text {
 
-std::size_t CharacterCount(const std::string& text) {
-  std::size_t count = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++count;
-  return count;
-}
+std::size_t CharacterCount(const std::string& text) { return engine::Utf8Count(text); }
 
 }  // namespace record_text

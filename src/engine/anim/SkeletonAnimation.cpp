@@ -291,8 +291,10 @@ void SkeletonAnimation::Draw(const DrawContext& context) {
     if (att->kind == AttachmentData::Kind::Sprite) {
       if (context.resources.textures) texture = context.resources.textures->Get(att->path);
       const float hw = att->width / 2, hh = att->height / 2;
-      vertices = {{place({-hw, hh}), rgba, {0, 0}}, {place({hw, hh}), rgba, {1, 0}},
-                  {place({hw, -hh}), rgba, {1, 1}}, {place({-hw, -hh}), rgba, {0, 1}}};
+      vertices = {{place({-hw, hh}), rgba, {0, 0}},
+                  {place({hw, hh}), rgba, {1, 0}},
+                  {place({hw, -hh}), rgba, {1, 1}},
+                  {place({-hw, -hh}), rgba, {0, 1}}};
       indices = {0, 1, 2, 0, 2, 3};
     } else {
       for (const Vec2& p : att->points) vertices.push_back({place(p), rgba, {0, 0}});

@@ -57,9 +57,8 @@ template <class C>
 struct FieldCodec<Handle<C>> {
   static_assert(std::is_base_of_v<Component, C>, "a handle field points at a node or a component");
   static Handle<C> Read(const nlohmann::json& v, LoadContext& c) {
-    Component* found = field_readers::ReadComponent(v, c, typeid(C), [](Node& n) -> Component* {
-      return n.GetComponent<C>();
-    });
+    Component* found =
+        field_readers::ReadComponent(v, c, typeid(C), [](Node& n) -> Component* { return n.GetComponent<C>(); });
     return Handle<C>(static_cast<C*>(found));
   }
 };
@@ -127,7 +126,8 @@ class Binder {
   Binder& Add(std::string name, ArgKind kind, Fn fn) {
     static_assert(std::is_base_of_v<Owner, T>);
     // Called through the member pointer, so a virtual method runs the object's override.
-    info_.methods.push_back({std::move(name), kind, [fn](Component& c, const MethodArg& a) { fn(static_cast<T&>(c), a); }});
+    info_.methods.push_back(
+        {std::move(name), kind, [fn](Component& c, const MethodArg& a) { fn(static_cast<T&>(c), a); }});
     return *this;
   }
   ClassInfo& info_;

@@ -21,7 +21,7 @@ void ReportHandlerFailure(const Trackable* owner, std::string_view handler, std:
 // further: that handler is abandoned, the frame and every other object go on.
 // True when the handler returned normally.
 template <class F>
-bool GuardedCall(const Trackable* owner, std::string_view handler, F&& f, const Node* detachedFrom = nullptr) {
+bool GuardedCall(const Trackable* owner, const Node* detachedFrom, std::string_view handler, F&& f) {
   try {
     std::forward<F>(f)();
     return true;
@@ -31,6 +31,11 @@ bool GuardedCall(const Trackable* owner, std::string_view handler, F&& f, const 
     ReportHandlerFailure(owner, handler, "an exception that is not a std::exception", detachedFrom);
   }
   return false;
+}
+
+template <class F>
+bool GuardedCall(const Trackable* owner, std::string_view handler, F&& f) {
+  return GuardedCall(owner, nullptr, handler, std::forward<F>(f));
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Binder.h"
 #include "engine/core/ClassInfo.h"
@@ -49,7 +50,7 @@ ClassInfo& TypeRegistry::Register(std::string name, std::optional<int> updateOrd
   info.updateOrder = updateOrder;
   ClassInfo& added = Add(std::move(info));
   // An inherited Bind takes the base's binder: it is part of the base's entry already.
-  if constexpr (requires(Binder<T>& b) { T::Bind(b); }) {
+  if constexpr (requires { T::Bind(std::declval<Binder<T>&>()); }) {
     Binder<T> binder(added);
     T::Bind(binder);
   }

@@ -133,7 +133,7 @@ void World::MarkDestroyed(Node& node) {
   }
   purgeBehaviours_ = true;
   timersDirty_ = true;
-  for (Component* c : dying) GuardedCall(c, "OnDestroy", [c] { c->OnDestroy(); }, formerParent);
+  for (Component* c : dying) GuardedCall(c, formerParent, "OnDestroy", [c] { c->OnDestroy(); });
 }
 
 void World::MarkDestroyed(Component& component) {
@@ -346,8 +346,8 @@ void World::StopRoutines(const Component& owner) {
 }
 
 int World::PendingTimerCount() const {
-  return static_cast<int>(std::count_if(timers_.begin(), timers_.end(),
-                                        [](const Timer& t) { return !t.cancelled && t.owner.Valid(); }));
+  return static_cast<int>(
+      std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.cancelled && t.owner.Valid(); }));
 }
 
 void World::RunDueTimers() {
@@ -361,9 +361,8 @@ void World::RunDueTimers() {
   }
   firing_.assign(std::make_move_iterator(due), std::make_move_iterator(timers_.end()));
   timers_.erase(due, timers_.end());
-  std::sort(firing_.begin(), firing_.end(), [](const Timer& a, const Timer& b) {
-    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-  });
+  std::sort(firing_.begin(), firing_.end(),
+            [](const Timer& a, const Timer& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
   // Timers added while firing go to timers_ and wait for a later frame.
   for (std::size_t i = 0; i < firing_.size(); ++i) {
     Timer& t = firing_[i];

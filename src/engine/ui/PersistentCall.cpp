@@ -50,14 +50,17 @@ const char* ArgName(const MethodArg& arg) {
 }
 
 PersistentCall ReadOne(const nlohmann::json& v, LoadContext& context, ArgKind dynamicArg) {
-  if (!v.is_object()) throw SceneError(fmt::format("a call expects an object with 'target' and 'method', got {}", v.dump()));
+  if (!v.is_object())
+    throw SceneError(fmt::format("a call expects an object with 'target' and 'method', got {}", v.dump()));
   for (auto it = v.begin(); it != v.end(); ++it)
     if (it.key() != "target" && it.key() != "method" && it.key() != "arg" && it.key() != "component")
       throw SceneError(fmt::format("key '{}' is not a key of a call (target, method, arg, component)", it.key()));
   auto target = v.find("target");
   auto method = v.find("method");
-  if (target == v.end() || !target->is_string()) throw SceneError(fmt::format("a call needs a 'target' node path, got {}", v.dump()));
-  if (method == v.end() || !method->is_string()) throw SceneError(fmt::format("a call needs a 'method' name, got {}", v.dump()));
+  if (target == v.end() || !target->is_string())
+    throw SceneError(fmt::format("a call needs a 'target' node path, got {}", v.dump()));
+  if (method == v.end() || !method->is_string())
+    throw SceneError(fmt::format("a call needs a 'method' name, got {}", v.dump()));
   const std::string path = target->get<std::string>();
   const std::string name = method->get<std::string>();
   std::string componentType;

@@ -102,7 +102,7 @@ const std::map<std::string, std::string> kFiles = {
 };
 
 class ThrowingHandlerTest : public ::testing::Test {
- public:  // the table's set-up functions reach in
+ public:                               // the table's set-up functions reach in
   static constexpr float kDt = 0.25f;  // one fixed step a frame; every time below is exact
   static constexpr int kFrames = 4;
 
@@ -161,20 +161,22 @@ class ThrowingHandlerTest : public ::testing::Test {
 
 struct Case {
   const char* handler;
-  std::string armed;                                  // lifecycle callback the thrower fails in
-  std::function<void(ThrowingHandlerTest&)> arm;      // after the stage loaded, before the frames
-  std::string line;                                   // the one log line of the failure
-  int times;                                          // how often it fails in the frames
+  std::string armed;                              // lifecycle callback the thrower fails in
+  std::function<void(ThrowingHandlerTest&)> arm;  // after the stage loaded, before the frames
+  std::string line;                               // the one log line of the failure
+  int times;                                      // how often it fails in the frames
 };
 
 TEST_F(ThrowingHandlerTest, EachFailureIsOneLineWithPathAndHandlerAndTheFrameGoesOn) {
   const std::string monster = "Stage/Monster (Thrower): ";
   const std::vector<Case> cases = {
       {"Awake in a scene load", "Awake", nullptr, monster + "Awake threw: boom", 1},
-      {"Awake in an instantiation", "", [](ThrowingHandlerTest& t) {
+      {"Awake in an instantiation", "",
+       [](ThrowingHandlerTest& t) {
          Thrower::armed = "Awake";
          t.Monster().Invoke("Spawn", 0.5f);
-       }, "Stage/Spawned (Thrower): Awake threw: boom", 1},
+       },
+       "Stage/Spawned (Thrower): Awake threw: boom", 1},
       {"Start", "Start", nullptr, monster + "Start threw: boom", 1},
       {"Update", "Update", nullptr, monster + "Update threw: boom", kFrames},
       {"FixedUpdate", "FixedUpdate", nullptr, monster + "FixedUpdate threw: boom", kFrames},
@@ -182,33 +184,50 @@ TEST_F(ThrowingHandlerTest, EachFailureIsOneLineWithPathAndHandlerAndTheFrameGoe
        monster + "OnDestroy threw: boom", 1},
       {"delayed call", "", [](ThrowingHandlerTest& t) { t.Monster().Invoke("Explode", 1); },
        monster + "Explode threw: boom", 1},
-      {"routine step", "", [](ThrowingHandlerTest& t) { t.Monster().StartRoutine({{0.5f, [] { Boom(); }}}); },
+      {"routine step", "",
+       [](ThrowingHandlerTest& t) {
+         t.Monster().StartRoutine({{0.5f, [] { Boom(); }}});
+       },
        monster + "routine step threw: boom", 1},
-      {"tween update", "", [](ThrowingHandlerTest& t) {
+      {"tween update", "",
+       [](ThrowingHandlerTest& t) {
          engine::TweenManager::Of(*t.world).ScaleTo(&t.Node("Stage/Monster"), {2, 2, 2}, 10)->OnUpdate(Boom);
-       }, "Stage/Monster: tween update threw: boom", kFrames},
-      {"tween completion", "", [](ThrowingHandlerTest& t) {
+       },
+       "Stage/Monster: tween update threw: boom", kFrames},
+      {"tween completion", "",
+       [](ThrowingHandlerTest& t) {
          engine::TweenManager::Of(*t.world).ScaleTo(&t.Node("Stage/Monster"), {2, 2, 2}, 1)->OnComplete(Boom);
-       }, "Stage/Monster: tween completion threw: boom", 1},
-      {"sequence callback", "", [](ThrowingHandlerTest& t) {
+       },
+       "Stage/Monster: tween completion threw: boom", 1},
+      {"sequence callback", "",
+       [](ThrowingHandlerTest& t) {
          engine::TweenManager::Of(*t.world).NewSequence(&t.Monster())->AppendInterval(0.5f).AppendCallback(Boom);
-       }, monster + "sequence callback threw: boom", 1},
-      {"skeleton event", "", [](ThrowingHandlerTest& t) {
+       },
+       monster + "sequence callback threw: boom", 1},
+      {"skeleton event", "",
+       [](ThrowingHandlerTest& t) {
          t.NewSkeleton().SetAnimation(0, "animation", false)->Event = [](auto&, auto&) { Boom(); };
-       }, "Stage/Flag (SkeletonAnimation): skeleton event threw: boom", 1},
-      {"track completion", "", [](ThrowingHandlerTest& t) {
+       },
+       "Stage/Flag (SkeletonAnimation): skeleton event threw: boom", 1},
+      {"track completion", "",
+       [](ThrowingHandlerTest& t) {
          t.NewSkeleton().SetAnimation(0, "animation", false)->Complete = [](auto&) { Boom(); };
-       }, "Stage/Flag (SkeletonAnimation): track completion threw: boom", 1},
-      {"skeleton completion", "", [](ThrowingHandlerTest& t) {
+       },
+       "Stage/Flag (SkeletonAnimation): track completion threw: boom", 1},
+      {"skeleton completion", "",
+       [](ThrowingHandlerTest& t) {
          auto& skeleton = t.NewSkeleton();
          skeleton.SetAnimation(0, "animation", false);
          skeleton.Complete = [](auto&) { Boom(); };
-       }, "Stage/Flag (SkeletonAnimation): skeleton completion threw: boom", 1},
-      {"clip finished", "", [](ThrowingHandlerTest& t) {
+       },
+       "Stage/Flag (SkeletonAnimation): skeleton completion threw: boom", 1},
+      {"clip finished", "",
+       [](ThrowingHandlerTest& t) {
          auto* player = t.Node("Stage/Story").GetComponent<engine::ClipPlayer>();
          player->Finished = [](const std::string&) { Boom(); };
          player->Play("page");
-       }, "Stage/Story (ClipPlayer): clip finished threw: boom", 1},
+       },
+       "Stage/Story (ClipPlayer): clip finished threw: boom", 1},
       {"button call", "", [](ThrowingHandlerTest& t) { EXPECT_TRUE(t.driver->Click("Canvas/Ok")); },
        monster + "Explode threw: boom", 1},
       {"pointer handler", "", [](ThrowingHandlerTest& t) { EXPECT_TRUE(t.driver->Click("Canvas/Trap")); },

@@ -90,8 +90,9 @@ TEST_F(SceneTest, LoadingFailsNamingFileNodeKeyAndValue) {
     std::vector<std::string> fragments;
   };
   const Case cases[] = {
-      {"broken_ref", {"scenes/broken_ref.json", "node 'MainControll/Inner'", "ModeScreen", "key 'Target'",
-                      "'Stage/Missing' does not resolve"}},
+      {"broken_ref",
+       {"scenes/broken_ref.json", "node 'MainControll/Inner'", "ModeScreen", "key 'Target'",
+        "'Stage/Missing' does not resolve"}},
       {"broken_template", {"scenes/broken_template.json", "key 'Spawn'", "Prefabs/Test/nothing", "file not found"}},
       {"missing_component", {"node 'MainControll'", "key 'MarkerRef'", "\"Seat\" has no Marker component"}},
       {"unknown_key", {"node 'MainControll'", "key 'Levle' names no field of BaseScreen"}},
@@ -161,18 +162,19 @@ TEST_F(SceneTest, AnyFailureInABuildKeepsTheCurrentSceneAndNamesWhatFailed) {
 
   world->LoadScene("fragile_reader");
   world->Step(0.1f);
-  EXPECT_TRUE(capture.Contains("scene 'fragile_reader' not loaded: scenes/fragile_reader.json: node 'Stage/Box': "
-                               "FragileReader: "))
+  EXPECT_TRUE(
+      capture.Contains("scene 'fragile_reader' not loaded: scenes/fragile_reader.json: node 'Stage/Box': "
+                       "FragileReader: "))
       << ::testing::PrintToString(capture.Texts());
   EXPECT_TRUE(capture.Contains("'size'"));
   world->LoadScene("fragile_maker");
   world->Step(0.1f);
-  EXPECT_TRUE(capture.Contains("scene 'fragile_maker' not loaded: scenes/fragile_maker.json: node 'Stage': key 'type': "
-                               "\"FragileMaker\" cannot be made: the stage ran out of seats"));
+  EXPECT_TRUE(
+      capture.Contains("scene 'fragile_maker' not loaded: scenes/fragile_maker.json: node 'Stage': key 'type': "
+                       "\"FragileMaker\" cannot be made: the stage ran out of seats"));
   // A reader that fails in its own way (a disk error, say) reaches the load as it is.
-  world->SetAssetReader([](const std::string& path) -> std::optional<std::string> {
-    throw std::runtime_error("cannot read " + path);
-  });
+  world->SetAssetReader(
+      [](const std::string& path) -> std::optional<std::string> { throw std::runtime_error("cannot read " + path); });
   world->LoadScene("battle");
   world->Step(0.1f);
   EXPECT_TRUE(capture.Contains("scene 'battle' not loaded: cannot read scenes/battle.json"));

@@ -17,13 +17,12 @@ struct Case {
 TEST(Utf8Test, CountsIndexesAndSlicesMixedChineseJapaneseAndAscii) {
   const std::string fffd = "\xEF\xBF\xBD";
   const Case cases[] = {
-      {"床前明月光，疑是地上霜。", 12, 12,
-       {"床", "前", "明", "月", "光", "，", "疑", "是", "地", "上", "霜", "。"}},
+      {"床前明月光，疑是地上霜。", 12, 12, {"床", "前", "明", "月", "光", "，", "疑", "是", "地", "上", "霜", "。"}},
       {"Li 白、さくら。", 9, 9, {"L", "i", " ", "白", "、", "さ", "く", "ら", "。"}},
       {"𠀋は", 2, 3, {"𠀋", "は"}},  // outside the basic plane: one character, two UTF-16 units
       {"", 0, 0, {}},
       // Broken bytes: a lone bad byte, and a character cut short at the end.
-      {"a\xFF" "b", 3, 3, {"a", fffd, "b"}},
+      {"a\xFFz", 3, 3, {"a", fffd, "z"}},
       {"月\xE5\x85", 2, 2, {"月", fffd}},
   };
   for (const Case& c : cases) {

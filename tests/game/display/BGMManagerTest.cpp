@@ -29,11 +29,11 @@ class BGMManagerTest : public ::testing::Test {
     BaseData::GameSongItemDic.Set("song1", std::make_shared<GameSongItem>());
     RegisterBGMManagerType();
     packaged.Put("AssetBundles/music", Zip({{"start", FakeOgg(30)},
-                                           {"bgm1V2", FakeOgg(32)},
-                                           {"endattack", FakeOgg(31)},
-                                           {"song1", FakeOgg(3)},
-                                           {"quiet", FakeOgg(30)},
-                                           {"readme", "not a clip"}}));
+                                            {"bgm1V2", FakeOgg(32)},
+                                            {"endattack", FakeOgg(31)},
+                                            {"song1", FakeOgg(3)},
+                                            {"quiet", FakeOgg(30)},
+                                            {"readme", "not a clip"}}));
     packaged.Put("AssetBundles/sfx", Zip({{"getrole", FakeOgg(1)}, {"ison", FakeOgg(0.5)}}));
     fs = engine::FileSystem::Mount({packaged.path(), user.path()});
     ASSERT_TRUE(fs);
@@ -193,10 +193,11 @@ TEST_F(BGMManagerTest, JukeboxSongsPlayOnceAndOnlyTheLatestRequestsWaitRuns) {
   EXPECT_EQ(songEnded, 1);
 
   // The end of a song can start the next one, as the list mode does.
-  manager.PlayBGMFromArchive(music, "song1", {*page, [&] {
-                                                ++songEnded;
-                                                manager.PlayBGMFromArchive(music, "song1", {*page, [&] { ++songEnded; }});
-                                              }});
+  manager.PlayBGMFromArchive(music, "song1",
+                             {*page, [&] {
+                                ++songEnded;
+                                manager.PlayBGMFromArchive(music, "song1", {*page, [&] { ++songEnded; }});
+                              }});
   Frames(320);
   EXPECT_EQ(songEnded, 3);
 

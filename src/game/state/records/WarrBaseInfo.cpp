@@ -9,8 +9,8 @@
 #include "game/state/ExactNumbers.h"
 #include "game/state/TextFormat.h"
 #include "game/state/records/EffectSkillItem.h"
-#include "game/state/records/TableColumnParse.h"
 #include "game/state/records/GameMonsterBuff.h"
+#include "game/state/records/TableColumnParse.h"
 
 namespace {
 
@@ -92,9 +92,7 @@ void WarrBaseInfo::AddModelAttackPercent(int up) { BaseAttack = exact::ApplyPerc
 
 void WarrBaseInfo::AddModelDefence(int up) { BaseDefence = exact::Sum(BaseDefence, up); }
 
-void WarrBaseInfo::AddModelBigAttack(int up) {
-  BaseBigAttack = exact::Sum(BaseBigAttack, up);
-}
+void WarrBaseInfo::AddModelBigAttack(int up) { BaseBigAttack = exact::Sum(BaseBigAttack, up); }
 
 int WarrBaseInfo::WarrModelAttack() const {
   return exact::Sum(BaseAttack, BaseData::WarrTeaTerm(CapableItemEnum::UPWarrAttack));

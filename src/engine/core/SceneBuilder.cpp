@@ -141,7 +141,8 @@ void SceneBuilder::CheckTemplate(std::string_view path) {
     SceneBuilder inner(world_, key + ".json");
     inner.BuildNode(world_.AssetJson(key + ".json"));
     inner.ReadProperties();
-  } catch (const SceneError& e) {
+  } catch (const std::exception& e) {
+    // Whatever failed, the template is no longer being checked: a later build must check it again.
     checking.erase(key);
     throw SceneError(fmt::format("template '{}' cannot be built: {}", key, e.what()));
   }

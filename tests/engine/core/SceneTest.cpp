@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -182,6 +183,26 @@ TEST_F(SceneTest, AnyFailureInABuildKeepsTheCurrentSceneAndNamesWhatFailed) {
   EXPECT_NE(world->Find("TitleRoot"), nullptr);
   world->Step(0.1f);
   EXPECT_EQ(Keeper::instance->updates, 4);  // the title scene kept running
+  world->SetAssetRoot(std::string(OPERA_TEST_DATA_DIR) + "/engine");
+
+  // A template whose read failed is checked again by the next build, not taken as checked.
+  int reads = 0;
+  world->SetAssetReader([&reads](const std::string& path) -> std::optional<std::string> {
+    if (path == "scenes/spawner.json")
+      return R"({"nodes": [{"name": "MainControll", "components": [{"type": "BaseScreen", "Spawn": "Prefabs/x"}]}]})";
+    if (path == "Prefabs/x.json" && reads++ == 0) throw std::runtime_error("disk hiccup");
+    return R"({"name": "X", "components": [{"type": "NoSuchScreen"}]})";
+  });
+  for (const char* why : {"disk hiccup", "no component class named \"NoSuchScreen\""}) {
+    SCOPED_TRACE(why);
+    try {
+      world->LoadSceneNow("spawner");
+      ADD_FAILURE() << "loaded";
+    } catch (const engine::SceneError& e) {
+      EXPECT_THAT(e.what(), ::testing::HasSubstr("template 'Prefabs/x' cannot be built"));
+      EXPECT_THAT(e.what(), ::testing::HasSubstr(why));
+    }
+  }
   world->SetAssetRoot(std::string(OPERA_TEST_DATA_DIR) + "/engine");
 
   EXPECT_EQ(world->Instantiate("Prefabs/Test/fragile", nullptr, "x"), nullptr);

@@ -142,12 +142,31 @@ TEST_F(UndoTest, TheTeaOfTheUndoneWinIsTakenBackAndSaved) {
   EXPECT_EQ(SavedTea(), 3);
 }
 
+TEST_F(UndoTest, TheUndoIsOfferedFromTheThirdFightOn) {
+  StartRun();
+  struct Case {
+    int kills;
+    bool offered;
+  };
+  for (Case c : {Case{0, false}, Case{1, false}, Case{2, true}}) {
+    SCOPED_TRACE(c.kills);
+    if (c.kills > 0) Win(c.kills);
+    BaseData::MonsterKillNum = c.kills;  // lost fight c.kills + 1
+    EXPECT_EQ(rc::UndoOffered(), c.offered);
+    const std::size_t records = BaseData::GamePlayerChooseHistoryList.size();
+    EXPECT_EQ(rc::UndoLastWin(), c.offered);
+    EXPECT_EQ(BaseData::GamePlayerChooseHistoryList.size(), c.offered ? records - 1 : records);
+  }
+}
+
 TEST_F(UndoTest, AnEmptyHistoryUndoesNothingAndSaysSo) {
   StartRun();
   BaseData::GameTicketNowNum = 7;
   BaseData::ThisLevelTurnReRollNum = 2;
+  BaseData::MonsterKillNum = 5;
   engine::LogCapture log;
   EXPECT_FALSE(rc::UndoLastWin());
+  EXPECT_FALSE(BaseData::BackBeforeTurn());
   EXPECT_EQ(BaseData::GameTicketNowNum, 7);
   EXPECT_EQ(BaseData::TurnReRollCoreNum, 5);
   EXPECT_EQ(OwnedCopies(kCoreC), 1);

@@ -79,7 +79,10 @@ std::optional<WinPayment> PayWin(bool& paidFlag) {
   return pay;
 }
 
+bool UndoOffered() { return BaseData::MonsterKillNum > 1 && BaseData::OpenRecord() != nullptr; }
+
 bool UndoLastWin() {
+  if (!UndoOffered()) return false;
   const ChoiceRecord* last = BaseData::OpenRecord();
   const bool teaBack = last && last->Find(GamePlayerChooseEnum::gettea) && !last->at(GamePlayerChooseEnum::gettea).empty();
   if (!BaseData::BackBeforeTurn()) return false;

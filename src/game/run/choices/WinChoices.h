@@ -30,8 +30,10 @@ WinRewards RewardsForWin(int kills);
 // 16th win, pays tickets (and tea, saved at once) into the record and sets paidFlag.
 std::optional<WinPayment> PayWin(bool& paidFlag);
 
+// The lose page offers the undo once more than one fight has been won (and a win is on record).
+bool UndoOffered();
 // Takes back the last win (the record's cores, upgrades, warriors, shop buys, tickets, tea, opera and
-// re-rolls) and saves when tea was taken back; false with nothing to undo.
+// re-rolls) and saves when tea was taken back; false, changing nothing, when the undo is not offered.
 bool UndoLastWin();
 
 // Difficulty up or down by one, within 0 to 10; false when already at the bound.

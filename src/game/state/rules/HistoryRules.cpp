@@ -1,5 +1,6 @@
 #include "game/state/rules/HistoryRules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -107,11 +108,12 @@ ChoiceRecord* HistoryRules::OpenRecord() {
 bool HistoryRules::RemoveOldestCoreCopy(CoreEffectEnum kind) {
   auto* copies = BaseData::GameCoreHaveDic.Find(kind);
   if (!copies || copies->empty()) return false;
-  const int seat = copies->front() ? copies->front()->SitSeason : -1;
   copies->erase(copies->begin());
   if (!copies->empty()) {
     // The seat is carried by the first copy, so the next one takes it over.
-    if (copies->front()) copies->front()->SitSeason = seat;
+    const auto& seats = BaseData::SetGameCoreList;
+    const auto seat = std::find(seats.begin(), seats.end(), kind);
+    if (copies->front()) copies->front()->SitSeason = seat == seats.end() ? -1 : static_cast<int>(seat - seats.begin());
     return true;
   }
   BaseData::GameCoreHaveDic.Remove(kind);

@@ -61,23 +61,32 @@ TEST_F(WinPaymentTest, TheSixteenthWinRecordsTheFinishedRunOnceForTheFirstTwoOpe
     int difficulty;
     std::vector<int> slots;
   };
-  for (const Case& c : {Case{"LEAD-N", 3, {3, -1}}, Case{"LEAD-Z", 10, {-1, 10}}}) {
+  for (const Case& c : {Case{"LEAD-N", 0, {0, -1}}, Case{"LEAD-N", 3, {3, -1}}, Case{"LEAD-Z", 10, {-1, 10}}}) {
     SCOPED_TRACE(c.lead);
     TearDown();
     SetUp();
     BaseData::ChooseGameDifficulty = c.difficulty;
     StartRun(c.lead);
-    for (int k = 1; k < 16; ++k) EXPECT_FALSE(Win(k).finishedRun);
+    for (int k = 1; k < 16; ++k) {
+      EXPECT_FALSE(Win(k).finishedRun);
+      if (k == 4) {
+        // Fight 5 lost: the tea win is undone and paid again, so its tea counts once.
+        BaseData::MonsterKillNum = 4;
+        ASSERT_TRUE(rc::UndoLastWin());
+        Win(4);
+      }
+    }
     BaseData::MonsterKillNum = 16;
     bool paid = false;
     ASSERT_TRUE(rc::PayWin(paid)->finishedRun);
     EXPECT_FALSE(rc::PayWin(paid).has_value());
+    EXPECT_EQ(BaseData::GamePlayerChooseHistoryList.size(), 16u) << "one record a win, the undone one replaced";
     const GameSaveDataSet& save = *BaseData::_GameSaveDataOne;
     EXPECT_EQ(save.FinishGameNum, 1);
     EXPECT_EQ(save.FinishDifficultyList[0], c.slots[0]);
     EXPECT_EQ(save.FinishDifficultyList[1], c.slots[1]);
     for (std::size_t i = 2; i < save.FinishDifficultyList.size(); ++i) EXPECT_EQ(save.FinishDifficultyList[i], -1);
-    const int tea = 4 * (2 * c.difficulty) + 1 + 2 + 4 + 7;
+    const int tea = 4 * (2 * c.difficulty) + 1 + 2 + 4 + 7;  // 14 at difficulty 0, 94 at 10
     EXPECT_EQ(BaseData::GameGold, tea);
     const std::string text = ReadUserFile("save/savedata.txt");
     EXPECT_NE(text.find("\"FinishGameNum\":1"), std::string::npos) << text;

@@ -72,6 +72,30 @@ inline void BuildWorld() {
   BaseData::GameOperaDic.Set(kOpera, opera);
 }
 
+// What must hold after any run change: tickets not negative, every seated card owned, every seated
+// core kind owned once and carried by its first copy, and no other first copy claiming a seat.
+inline std::vector<std::string> RunInvariantBreaks() {
+  std::vector<std::string> breaks;
+  if (BaseData::GameTicketNowNum < 0) breaks.push_back("tickets below 0");
+  for (CardRef* slot : BaseData::TeamSlots())
+    if (*slot && !BaseData::WarrHaveCardDic.contains((*slot)->uniqueID)) breaks.push_back("seated, not owned: " + (*slot)->uniqueID);
+  const auto& seats = BaseData::SetGameCoreList;
+  for (std::size_t i = 0; i < seats.size(); ++i) {
+    if (seats[i] == CoreEffectEnum::none) continue;
+    const auto* copies = BaseData::GameCoreHaveDic.Find(seats[i]);
+    if (!copies || copies->empty())
+      breaks.push_back("seat " + std::to_string(i) + " holds an unowned core");
+    else if (copies->front()->SitSeason != static_cast<int>(i))
+      breaks.push_back("seat " + std::to_string(i) + " not carried by the first copy");
+  }
+  for (const auto& [kind, copies] : BaseData::GameCoreHaveDic) {
+    const int seat = copies.empty() ? -1 : copies.front()->SitSeason;
+    if (seat >= 0 && (static_cast<std::size_t>(seat) >= seats.size() || seats[static_cast<std::size_t>(seat)] != kind))
+      breaks.push_back("first copy of " + EnumToString(kind) + " claims a seat it does not hold");
+  }
+  return breaks;
+}
+
 class RunTest : public DataTest {
  protected:
   void SetUp() override {

@@ -128,6 +128,7 @@ TEST_F(UndoTest, EachChoiceOfTheLastWinIsTakenBackAsItsRecordSays) {
     EXPECT_TRUE(rc::UndoLastWin());
     EXPECT_TRUE(BaseData::GamePlayerChooseHistoryList.empty());
     c.check();
+    EXPECT_EQ(RunInvariantBreaks(), std::vector<std::string>{});
   }
 }
 
@@ -251,6 +252,7 @@ TEST_F(UndoTest, LosingUndoingAndTakingTheSameRewardThreeTimesLeavesEverythingEq
       Win(c.kills);
       c.take();
       EXPECT_TRUE(Snapshot() == first);
+      EXPECT_EQ(RunInvariantBreaks(), std::vector<std::string>{});
     }
   }
 }

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     art::ArtSet set;
     std::vector<std::filesystem::path> read = tables.read;
     art::AddIcons(set, tables);
+    art::AddInterface(set);
     art::AddHandDrawn(set, source, read);
 
     if (!svgDump.empty())

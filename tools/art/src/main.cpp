@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
     std::vector<std::filesystem::path> read = tables.read;
     art::AddIcons(set, tables);
     art::AddInterface(set);
+    art::AddCharacters(set, tables);
+    art::AddStage(set, tables);
     art::AddHandDrawn(set, source, read);
 
     if (!svgDump.empty())

@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
     art::AddInterface(set);
     art::AddCharacters(set, tables);
     art::AddStage(set, tables);
+    art::AddFrames(set, tables);
+    art::AddPages(set);
     art::AddHandDrawn(set, source, read);
 
     if (!svgDump.empty())

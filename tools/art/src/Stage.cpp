@@ -132,6 +132,11 @@ Picture OperaBackdrop(const std::string& opera) {
   } else {
     throw std::runtime_error("stage: no backdrop for the opera \"" + opera + "\"");
   }
+  // A painted screen: a lacquer frame with a gold line and lattice corners, so it stands on the boards.
+  b += Rect(6, 6, w - 12, h - 12, 4, "fill=\"none\" " + Stroke(palette::kLacquer.Darker(0.3), 12));
+  b += Rect(18, 18, w - 36, h - 36, 2, "fill=\"none\" " + Stroke(palette::kGold, 4));
+  for (int sx : {0, 1})
+    for (int sy : {0, 1}) b += CloudCorner(sx ? w - 44 : 44, sy ? h - 44 : 44, 26, sx ? -1 : 1, sy ? -1 : 1, palette::kGold);
   return Whole("UI/stage/opera/" + opera, w, h, defs, b, "stage");
 }
 

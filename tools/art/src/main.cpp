@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <thread>
 
 #include "ContactSheet.h"
@@ -21,6 +22,27 @@ std::string DepPath(const std::filesystem::path& p) {
     out += c;
   }
   return out;
+}
+
+// The art step keeps a list of what it wrote; a picture that is no longer made is removed, so a
+// renamed path cannot leave a stale file that still resolves.
+void RemoveStale(const std::filesystem::path& out, const art::ArtSet& set) {
+  std::set<std::string> now;
+  for (const art::Picture& p : set.Pictures()) {
+    now.insert(p.path + ".png");
+    if (p.slice) now.insert(p.path + ".slice.json");
+  }
+  for (const art::SkeletonFile& s : set.Skeletons()) now.insert(s.path + ".json");
+  const std::filesystem::path list = out / "art-files.txt";
+  std::ifstream before(list);
+  for (std::string line; std::getline(before, line);)
+    if (!line.empty() && !now.count(line)) {
+      std::error_code ec;
+      std::filesystem::remove(out / line, ec);
+    }
+  std::string text;
+  for (const std::string& f : now) text += f + "\n";
+  art::WriteFileAtomically(list, text);
 }
 
 }  // namespace
@@ -62,6 +84,7 @@ int main(int argc, char** argv) {
     }
     for (const art::SkeletonFile& s : set.Skeletons())
       art::WriteFileAtomically(out / (s.path + ".json"), s.json.dump(1) + "\n");
+    RemoveStale(out, set);
     if (!contact.empty()) {
       const int pages = art::WriteContactSheets(set.Pictures(), out, contact);
       std::cout << "art: " << pages << " contact sheets in " << contact.string() << "\n";

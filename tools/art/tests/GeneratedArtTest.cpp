@@ -91,6 +91,10 @@ class Skeletons : public PackagedRoots {
 TEST_F(Skeletons, WarriorsHaveTheirCostumeSlotsAndAnIdleThatMoves) {
   const std::vector<std::string> warriors = All("Skeleton/warrSke");
   EXPECT_EQ(warriors.size(), 39u);  // 27 card skins and 12 opera costumes
+  std::set<std::string> tanks;
+  for (const auto& row : ReadTable("warr2.json"))
+    if (row["RoleTypeString"] == "tanker") tanks.insert(row["SkinModelID"].get<std::string>());
+  ASSERT_FALSE(tanks.empty());
   for (const std::string& path : warriors) {
     engine::SkeletonAnimation& s = Load(path);
     ASSERT_TRUE(s.IsValid()) << path;
@@ -103,6 +107,11 @@ TEST_F(Skeletons, WarriorsHaveTheirCostumeSlotsAndAnIdleThatMoves) {
         if (a.kind == engine::AttachmentData::Kind::Sprite) {
           EXPECT_TRUE(Sprite(a.path)) << path << ": " << a.path;
         }
+    // Generals (every tank) wear back flags.
+    const std::string id = fs::path(path).parent_path().filename().string();
+    if (tanks.count(id)) {
+      EXPECT_GE(data.FindSlot("flags"), 0) << path << " is a tank without back flags";
+    }
     auto entry = s.SetAnimation(0, "idle", true);
     ASSERT_TRUE(entry) << path << " has no idle";
     s.Advance(0);

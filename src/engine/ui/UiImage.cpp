@@ -18,7 +18,8 @@ void UiImage::ReadProperties(const nlohmann::json& object, LoadContext& context)
         Key<UiImage>("fillClockwise", &UiImage::fillClockwise),
         Key<UiImage>("preserveAspect", &UiImage::preserveAspect),
         Key<UiImage>("fillCenter", &UiImage::fillCenter),
-        {"type", [](UiImage& i, const nlohmann::json& v, LoadContext&) {
+        // "type" names the component in a scene, so the image's own type has a key of its own.
+        {"imageType", [](UiImage& i, const nlohmann::json& v, LoadContext&) {
            i.type = ReadEnumName<ImageType>(v, {{"simple", ImageType::Simple}, {"sliced", ImageType::Sliced},
                                                 {"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}});
          }},

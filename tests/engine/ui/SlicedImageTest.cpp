@@ -12,6 +12,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/UiImage.h"
+#include "UiFixture.h"
 
 namespace engine {
 namespace {
@@ -50,6 +51,18 @@ TEST(SliceParts, KeepsBordersAndStretchesTheMiddle) {
   EXPECT_EQ(parts[0].first, (RectF{0, 0, 10, 5}));
   EXPECT_EQ(parts[4].first, (RectF{10, 5, 70, 30}));
   EXPECT_EQ(parts[8].first, (RectF{80, 35, 20, 15}));
+}
+
+using SlicedScene = uitest::UiTest;
+
+TEST_F(SlicedScene, SetsTheImageTypeAndTheCentre) {
+  Load("sliced");
+  const UiImage& panel = Get<UiImage>("Canvas/Panel");
+  EXPECT_EQ(panel.type, ImageType::Sliced);
+  EXPECT_FALSE(panel.fillCenter);
+  const UiImage& plain = Get<UiImage>("Canvas/Plain");
+  EXPECT_EQ(plain.type, ImageType::Simple);
+  EXPECT_TRUE(plain.fillCenter);
 }
 
 class SlicedDraw : public ::testing::Test {

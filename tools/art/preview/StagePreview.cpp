@@ -1,5 +1,6 @@
 // Renders the stage with fighters placed, through the engine's own software renderer, to judge the
-// art at its real size: stage_preview OUT.png [WIDTH HEIGHT].
+// art at its real size: stage_preview OUT.png [WIDTH HEIGHT [exiting]]; "exiting" greys the helpers as
+// the stage does when warriors leave.
 #include <iostream>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -13,6 +14,7 @@
 namespace {
 
 engine::World* gWorld = nullptr;
+bool gExiting = false;
 
 void Backdrop(const std::string& sprite, engine::Vec3 at, float ppu, int order) {
   engine::Node* node = gWorld->CreateNode(sprite);
@@ -47,6 +49,7 @@ void Model(const std::string& id, bool still, const std::string& folder, engine:
   s->Initialize(true);
   s->SetAnimation(0, animation, true);
   s->Advance(0.4f);
+  if (gExiting && scale < 0.1f && folder.find("warrSke") != std::string::npos) s->color = {0.7f, 0.7f, 0.7f, 0.7f};
 }
 
 }  // namespace
@@ -69,6 +72,7 @@ int main(int argc, char** argv) {
     std::cerr << error << "\n";
     return 1;
   }
+  gExiting = argc >= 5 && std::string(argv[4]) == "exiting";
   engine::World world;
   gWorld = &world;
   engine::TextureLibrary textures(*renderer);

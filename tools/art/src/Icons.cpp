@@ -133,7 +133,7 @@ void AddIcons(ArtSet& set, const Tables& tables) {
               {SealShape::Round, palette::kCinnabar, true, 160}, "equipment");
     }
   }
-  // Chorus formations: jade gourds.
+  // Chorus formations: jade characters on paper.
   {
     KeyCharacters keys;
     for (const auto& row : tables.formations) {

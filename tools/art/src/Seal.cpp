@@ -1,6 +1,7 @@
 #include "Seal.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "Families.h"
@@ -28,8 +29,7 @@ std::string WornOutline(SealShape shape, double c, double half, const std::strin
       r = half;
     }
     double x = ca * r, y = sa * r;
-    if (shape == SealShape::Oval) y *= 1.0;  // oval is taller than wide: swap axes
-    if (shape == SealShape::Oval) std::swap(x, y);
+    if (shape == SealShape::Oval) std::swap(x, y);  // the oval stands upright
     const double wobble = 1 + (Unit(seed, i) - 0.5) * 0.035;
     x *= wobble;
     y *= wobble;

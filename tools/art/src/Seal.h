@@ -6,7 +6,7 @@
 
 namespace art {
 
-enum class SealShape { Square, Round, Oval, Gourd };
+enum class SealShape { Square, Round, Oval };
 
 struct SealStyle {
   SealShape shape = SealShape::Square;

@@ -77,23 +77,29 @@ std::vector<std::string> RasteriseAll(const std::vector<Picture>& pictures, cons
   std::atomic<std::size_t> next{0};
   std::mutex lock;
   std::vector<std::string> failures;
-  auto work = [&] {
-    for (std::size_t i = next++; i < pictures.size(); i = next++) {
-      std::string message;
-      try {
-        message = RasteriseOne(pictures[i], out);
-      } catch (const std::exception& e) {
-        message = pictures[i].origin + ": \"" + pictures[i].path + "\": " + e.what();
-      }
-      if (!message.empty()) {
-        std::lock_guard<std::mutex> guard(lock);
-        failures.push_back(message);
-      }
+  // Font set-up (fontconfig, pango) happens on first use; do it on this thread before the others start.
+  std::size_t warm = 0;
+  while (warm < pictures.size() && pictures[warm].svg.find("<text") == std::string::npos) ++warm;
+  auto one = [&](std::size_t i) {
+    std::string message;
+    try {
+      message = RasteriseOne(pictures[i], out);
+    } catch (const std::exception& e) {
+      message = pictures[i].origin + ": \"" + pictures[i].path + "\": " + e.what();
+    }
+    if (!message.empty()) {
+      std::lock_guard<std::mutex> guard(lock);
+      failures.push_back(message);
     }
   };
+  if (warm < pictures.size()) one(warm);
+  auto rest = [&] {
+    for (std::size_t i = next++; i < pictures.size(); i = next++)
+      if (i != warm) one(i);
+  };
   std::vector<std::thread> threads;
-  for (int t = 1; t < jobs; ++t) threads.emplace_back(work);
-  work();
+  for (int t = 1; t < jobs; ++t) threads.emplace_back(rest);
+  rest();
   for (std::thread& t : threads) t.join();
   return failures;
 }

@@ -272,11 +272,14 @@ Picture Guillotine(int n) {
   const char* heads[3] = {"狗", "虎", "龙"};
   const Rgb colours[3] = {{130, 110, 90}, {200, 140, 40}, palette::kGold};
   std::string defs = LinearGradient("blade", Rgb{240, 244, 248}, Rgb{140, 150, 160});
-  std::string b = Circle(256, 256, 246, Fill(palette::kInk, 0.85) + " " + Stroke(palette::kGold, 8));
+  // Each court's guillotine on its own ground: bronze for the dog, indigo for the tiger, lacquer for the dragon.
+  const Rgb grounds[3] = {{86, 64, 44}, palette::kIndigo.Darker(0.2), palette::kLacquer.Darker(0.1)};
+  std::string b = Circle(256, 256, 246, Fill(grounds[n]) + " " + Stroke(colours[n], 10));
+  for (int i = 0; i <= n; ++i) b += Circle(256, 256, 226 - i * 14, "fill=\"none\" " + Stroke(colours[n], 2.5, 0.8));
   b += Rect(100, 300, 312, 80, 10, Fill(palette::kLacquer.Darker(0.2)) + " " + Stroke(palette::kGold, 5));
   b += Path("M120 300 L150 130 Q300 80 400 180 L392 300 Z", "fill=\"url(#blade)\" " + Stroke(palette::kInk, 4));
-  b += Circle(110, 340, 60, Fill(colours[n]) + " " + Stroke(palette::kInk, 4));
-  b += Label(110, 340, 72, heads[n], Fill(palette::kInk), "900");
+  b += Circle(110, 340, 60 + n * 8, Fill(colours[n]) + " " + Stroke(palette::kInk, 4));
+  b += Label(110, 340, 72 + n * 8, heads[n], Fill(palette::kInk), "900");
   b += Label(300, 430, 64, "铡", Fill(palette::kGold), "900");
   return Whole("UI/skillicon/BaoBig" + std::to_string(n + 1), w, h, defs, b, "big attacks");
 }

@@ -11,6 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/WorldSprites.h"
 #include "game/battle/actors/ChorusStageLinks.h"
+#include "game/battle/actors/MainTheaterControll.h"
+#include "game/battle/controller/BallGroudBaseControll.h"
 #include "game/battle/actors/StageRecords.h"
 #include "game/state/BaseData.h"
 #include "game/state/ExactNumbers.h"
@@ -356,7 +358,7 @@ void ChorusPreControll::TimedRefills() {
 }
 
 void ChorusPreControll::ChorusHealHP(int amount) {
-  const int healed = BaseData::ChorusHealAfterCuts(amount);
+  const int healed = amount;
   ChorusHPNum = std::clamp(exact::Sum(ChorusHPNum, std::max(0, healed)), 0, std::max(0, BaseData::ChorusDefenceNum()));
   ShowPool();
 }

@@ -4,7 +4,9 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
+#include "game/battle/controller/BallGroudBaseControll.h"
 #include "game/battle/hud/HudLinks.h"
+#include "game/battle/hud/HudText.h"
 #include "game/state/BaseData.h"
 #include "game/state/records/GameCoreEffectBaseItem.h"
 #include "game/state/records/GameCoreEffectInst.h"
@@ -17,7 +19,7 @@ GameCoreEffectInst* FirstOwnedCopy(CoreEffectEnum kind) {
 }
 
 void Show(const engine::Handle<engine::UiText>& text, const std::string& value) {
-  if (text) text->SetText(value);
+  hud_text::Set(text, value);
 }
 
 }  // namespace

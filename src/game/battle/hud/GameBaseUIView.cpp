@@ -11,9 +11,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/battle/actors/MonsterHPCanvasView.h"
+#include "game/battle/controller/BallGroudBaseControll.h"
 #include "game/battle/hud/CoreIconItem.h"
 #include "game/battle/actors/StageRecords.h"
 #include "game/battle/hud/HudLinks.h"
+#include "game/battle/hud/HudText.h"
 #include "game/battle/hud/MonsterBuffItem.h"
 #include "game/battle/hud/WarrOneInfoItem.h"
 #include "game/data/GameUtilTools.h"
@@ -223,7 +226,7 @@ void GameBaseUIView::SetSpeed(float timeSpeed, int mark) {
   for (auto& box : SpeedBox) SetShown(box, false);
   if (GameTimeController* clock = GameTimeController::Instance()) clock->TimeSpeed = timeSpeed;
   if (mark >= 0 && mark < static_cast<int>(SpeedBox.size())) SetShown(SpeedBox[static_cast<std::size_t>(mark)], true);
-  if (SpeedText) SpeedText->SetText(GetSpeedText(mark + 1));
+  hud_text::Set(SpeedText, GetSpeedText(mark + 1));
 }
 
 void GameBaseUIView::ChangeGameSpeed() {
@@ -270,8 +273,8 @@ void GameBaseUIView::ShowSongTexts() {
   const auto songs = BaseData::GameSongItemDic.Values();
   const auto& song = songs[static_cast<std::size_t>(BaseData::NowPlaySongName)];
   if (!song) return;
-  if (SongNameText) SongNameText->SetText(song->SongName);
-  if (SongName2Text) SongName2Text->SetText(song->SongSubName);
+  hud_text::Set(SongNameText, song->SongName);
+  hud_text::Set(SongName2Text, song->SongSubName);
 }
 
 void GameBaseUIView::PlaySong() {

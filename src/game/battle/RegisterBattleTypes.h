@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every screen class of the battle scene.
+void RegisterBattleTypes();

@@ -12,9 +12,10 @@
 #include "game/state/rules/MonsterRules.h"
 #include "game/state/rules/OperaRules.h"
 #include "game/state/rules/SkillRules.h"
+#include "game/state/rules/TallyRules.h"
 #include "game/state/rules/WarriorRules.h"
 
 struct BaseData : BaseDataState, EconomyRules, CoreRules, OperaRules, MonsterRules, AbilityRules, SkillRules,
-                  WarriorRules {
+                  WarriorRules, TallyRules {
   BaseData() = delete;
 };

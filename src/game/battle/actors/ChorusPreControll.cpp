@@ -358,7 +358,7 @@ void ChorusPreControll::TimedRefills() {
 }
 
 void ChorusPreControll::ChorusHealHP(int amount) {
-  const int healed = amount;
+  const int healed = BaseData::DownRecoverCut(amount);
   ChorusHPNum = std::clamp(exact::Sum(ChorusHPNum, std::max(0, healed)), 0, std::max(0, BaseData::ChorusDefenceNum()));
   ShowPool();
 }

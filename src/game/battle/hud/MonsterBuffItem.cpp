@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/battle/hud/HudText.h"
 #include "game/state/rules/MonsterRules.h"
 #include "game/state/records/GameMonsterBuff.h"
 #include "game/state/records/MonsterInstInfo.h"
@@ -28,7 +29,7 @@ void MonsterBuffItem::SetBuffInfo(std::shared_ptr<GameMonsterBuff> row) {
   if (!BuffInfo) return;
   if (BuffIcon) BuffIcon->SetSprite("UI/bufficon/" + BuffInfo->uniqueID);
   if (const MonsterBadBuffEntry* e = StandingMonsterEntry(BuffInfo->BuffID))
-    if (BuffText) BuffText->SetText(std::to_string(e->stacks));
+    hud_text::Set(BuffText, std::to_string(e->stacks));
 }
 
 void MonsterBuffItem::MouseEnter() {
@@ -36,7 +37,7 @@ void MonsterBuffItem::MouseEnter() {
   // A debuff that has left the monster since the icon was made shows nothing.
   if (!BuffInfo || !StandingMonsterEntry(BuffInfo->BuffID)) return;
   if (BuffPopInfoObj) BuffPopInfoObj->SetActive(true);
-  if (PopInfoText) PopInfoText->SetText(BuffInfo->GetBuffDes());
+  hud_text::Set(PopInfoText, BuffInfo->GetBuffDes());
 }
 
 void MonsterBuffItem::MouseExit() {

@@ -1,6 +1,7 @@
 #include "game/battle/hud/RegisterHudTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/battle/UpdateOrder.h"
 #include "game/battle/actors/ChorusPreControll.h"
 #include "game/battle/hud/CoreIconItem.h"
 #include "game/battle/hud/GameBaseUIView.h"
@@ -9,6 +10,9 @@
 
 void RegisterHudTypes() {
   auto& types = engine::TypeRegistry::Instance();
-  types.Register<WarrOneInfoItem, engine::Behaviour>("WarrOneInfoItem");
-  types.Register<MonsterBuffItem, engine::Behaviour>("MonsterBuffItem");
+  types.Register<ChorusPreControll, engine::Behaviour>("ChorusPreControll", battle_order::kChorus);
+  types.Register<GameBaseUIView, engine::Behaviour>("GameBaseUIView", battle_order::kDisplay);
+  types.Register<WarrOneInfoItem, engine::Behaviour>("WarrOneInfoItem", battle_order::kDisplay);
+  types.Register<MonsterBuffItem, engine::Behaviour>("MonsterBuffItem", battle_order::kDisplay);
+  types.Register<CoreIconItem, engine::Behaviour>("CoreIconItem", battle_order::kDisplay);
 }

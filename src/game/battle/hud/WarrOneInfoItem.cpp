@@ -2,12 +2,13 @@
 
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/battle/hud/HudText.h"
 #include "game/data/EnumExtensions.h"
 #include "game/state/EnumTable.h"
 
 void WarrOneInfoItem::SetInfo(WarrOneInfoTypeEnum type, const std::string& value) {
   InfoType = type;
-  if (InfoText) InfoText->SetText(EnumExtensions::ToChinese(type) + " " + value);
+  hud_text::Set(InfoText, EnumExtensions::ToChinese(type) + " " + value);
   if (InfoImage) InfoImage->SetSprite("UI/skillicon/" + EnumToString(type));
 }
 

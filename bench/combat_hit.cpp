@@ -12,7 +12,9 @@
 #include "game/state/BaseData.h"
 #include "game/state/records/CapableItem.h"
 #include "game/state/records/EffectSkillItem.h"
+#include "game/state/records/GameBaseData.h"
 #include "game/state/records/GameCoreEffectInst.h"
+#include "game/state/records/MonsterBaseInfo.h"
 #include "game/state/records/MonsterInstInfo.h"
 #include "game/state/records/WarrBaseInfo.h"
 #include "game/state/records/WarriorInstInfo.h"
@@ -104,8 +106,19 @@ MonsterInstInfo& SetUpFight() {
   Tea(CapableItemEnum::UPCriticalDamage, 10);
   BaseData::IsStartUp = true;
 
+  auto tuning = std::make_shared<GameBaseData>();
+  tuning->MonsterHPList.assign(30, 5000);
+  tuning->MonsterAddAttackList.assign(30, 20);
+  BaseData::BaseLoadData = tuning;
+  auto row = std::make_shared<MonsterBaseInfo>();
+  row->uniqueID = "level1001";
+  row->BaseAttack = 100;
+  row->MonsterAttackTime = 200;
+  BaseData::MonerDic.Set(row->uniqueID, row);
+
   static MonsterInstInfo monster;
   monster = MonsterInstInfo{};
+  monster.BaseMonModelID = row->uniqueID;
   using A = MonsterAbilityEnum;
   for (A a : {A::UPMonAttack1, A::UPMonDodge1, A::UPMonDodge2, A::UPDefence1, A::UPDefence2, A::MonSlowWarrAttack1,
               A::MonSlowWarrAttack2, A::MonDefencePoemAttack1, A::DownWarrLuckNum, A::MonAttackRecoverHP})

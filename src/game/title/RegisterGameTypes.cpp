@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/RegisterUiTypes.h"
 #include "engine/view/ViewTypes.h"
+#include "game/battle/RegisterBattleTypes.h"
 #include "game/data/LanguageWidgetTypes.h"
 #include "game/display/BGMManager.h"
 #include "game/display/ViewRoutingTypes.h"
@@ -20,4 +21,5 @@ void RegisterGameTypes() {
   RegisterLanguageWidgetTypes();
   RegisterViewRoutingTypes();
   RegisterBGMManagerType();
+  RegisterBattleTypes();
 }

@@ -248,6 +248,7 @@ class Fight {
 
   void LeadBigHit() {
     if (!leadPoem_.exists || !leadPoem_.flying) return;  // destroyed by the monster's big skill
+    ++r_.leadBigAttacks;
     BaseData::DoBigAddBigDamageApply(*lead_);
     if (auto h = BaseData::DoBigAddHealAmount()) HealHeart(*h);
     if (auto refill = BaseData::DoBigAddDefenceRefill())
@@ -276,6 +277,7 @@ class Fight {
 
   void MonsterHit(int damagetype, int crit) {
     if (damagetype == 1 && !monPoem_.flying) return;
+    if (damagetype == 1) ++r_.monBigAttacks;
     combat::MonPoemFlyDone(stage_, HitRolls::Live(), damagetype, crit);
   }
 

@@ -103,7 +103,7 @@ TEST_F(ChorusScene, MoveLineMarkersLeaveWithTheirMembersAtTheFightsEnd) {
 }
 
 // Every formation through a whole fight in which members are knocked back: nothing the chorus
-// code logs is a warning or an error, except a missing figure while the art is not built.
+// code logs is a warning or an error (a missing figure only while the art is not built).
 class EveryFormation : public ChorusScene, public ::testing::WithParamInterface<WarriorSkillEnum> {};
 
 TEST_P(EveryFormation, RunsAWholeFightWithoutWarnings) {
@@ -116,13 +116,15 @@ TEST_P(EveryFormation, RunsAWholeFightWithoutWarnings) {
   ASSERT_TRUE(RunUntil([] { return BaseData::GroudState == S::TurnDone || BaseData::MonsterKillNum > 0; }, 60 * 300));
   EXPECT_LT(Members().size(), 6u);  // some were knocked back
   ASSERT_TRUE(RunUntil([] { return BaseData::GroudState == S::TurnDone; }, 60 * 10));
+  // Until the art is built into the mounted roots, the figures' own loading warnings are expected.
+  const bool artBuilt = fs->Exists("Skeleton/chorusSke/plain/SkeletonData.json");
   std::vector<std::string> chorusWarnings;
   for (const engine::LogLine& line : log.Lines()) {
     if (line.level < engine::Log::Level::Warning) continue;
     const bool chorus = line.text.find("horus") != std::string::npos;
     const bool missingArt = line.text.find("figure failed to load") != std::string::npos ||
                             line.text.find("Skeleton/chorusSke/") != std::string::npos;
-    if (chorus && !missingArt) chorusWarnings.push_back(line.text);
+    if (chorus && (artBuilt || !missingArt)) chorusWarnings.push_back(line.text);
   }
   EXPECT_THAT(chorusWarnings, ::testing::IsEmpty());
   EXPECT_TRUE(BaseData::ChorusPreDic.empty());

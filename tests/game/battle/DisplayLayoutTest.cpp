@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BattleFixture.h"
+#include "BattleSceneFixture.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/Image.h"
@@ -29,6 +30,51 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Texts of the display that do not fit their box, as "path: text (size in box)".
+std::vector<std::string> Overflowing(engine::World& world, GameBaseUIView& ui, engine::DrawResources& resources) {
+  engine::UiSystem::Of(world).SetResources(&resources);
+  engine::UiSystem::Of(world).Refresh();
+  std::vector<std::string> out;
+  for (engine::UiText* t : ui.GetNode().GetComponentsInChildren<engine::UiText>()) {
+    if (t->text.empty()) continue;
+    const engine::RectF box = t->GetNode().GetComponent<engine::RectTransform>()->Rect();
+    // One line must fit the width; a wrapping text must fit the height at that width.
+    const engine::Vec2 size = t->PreferredSize(t->wrap ? box.w : 0, &resources);
+    if (size.x > box.w + 1 || size.y > box.h + 1)
+      out.push_back(t->GetNode().Path() + ": " + t->PlainText() + " (" + std::to_string(size.x) + "x" +
+                    std::to_string(size.y) + " in " + std::to_string(box.w) + "x" + std::to_string(box.h) + ")");
+  }
+  return out;
+}
+
+// An offscreen 1920x1080 picture with the game's fonts.
+struct Drawing {
+  Drawing() {
+    EXPECT_TRUE(fonts.LoadMapping(*engine::FileSystem::Current()));
+    std::string error;
+    renderer = engine::SdlRenderer::Offscreen(1920, 1080, &error);
+    EXPECT_TRUE(renderer) << error;
+    glyphs = std::make_unique<engine::GlyphCache>(*renderer, fonts);
+    textures = std::make_unique<engine::TextureLibrary>(*renderer);
+    resources = {renderer.get(), textures.get(), &fonts, glyphs.get()};
+  }
+  // Written only when OPERA_SCREENSHOT_DIR names a folder.
+  void Shoot(engine::World& world, const std::string& name) {
+    const char* dir = std::getenv("OPERA_SCREENSHOT_DIR");
+    if (!dir) return;
+    renderer->BeginFrame({40, 24, 24, 255});
+    engine::DrawScene(world, resources);
+    renderer->EndFrame();
+    std::string error;
+    EXPECT_TRUE(engine::SavePng(renderer->Screenshot(), (fs::path(dir) / (name + ".png")).string(), &error)) << error;
+  }
+  engine::FontLibrary fonts;
+  std::unique_ptr<engine::SdlRenderer> renderer;
+  std::unique_ptr<engine::GlyphCache> glyphs;
+  std::unique_ptr<engine::TextureLibrary> textures;
+  engine::DrawResources resources;
+};
 
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -128,23 +174,6 @@ class DisplayLayout : public BattleWorldTest, public ::testing::WithParamInterfa
     Frames(2);
   }
 
-  // Texts that do not fit their box, as "path: text (width > box)".
-  std::vector<std::string> Overflowing(engine::DrawResources& resources) {
-    engine::UiSystem::Of(*world).SetResources(&resources);
-    engine::UiSystem::Of(*world).Refresh();
-    std::vector<std::string> out;
-    for (engine::UiText* t : ui->GetNode().GetComponentsInChildren<engine::UiText>()) {
-      if (t->text.empty()) continue;
-      const engine::RectF box = t->GetNode().GetComponent<engine::RectTransform>()->Rect();
-      // One line must fit the width; a wrapping text must fit the height at that width.
-      const engine::Vec2 size = t->PreferredSize(t->wrap ? box.w : 0, &resources);
-      if (size.x > box.w + 1 || size.y > box.h + 1)
-        out.push_back(t->GetNode().Path() + ": " + t->PlainText() + " (" + std::to_string(size.x) + "x" +
-                      std::to_string(size.y) + " in " + std::to_string(box.w) + "x" + std::to_string(box.h) + ")");
-    }
-    return out;
-  }
-
   GameBaseUIView* ui = nullptr;
 };
 
@@ -152,42 +181,53 @@ TEST_P(DisplayLayout, LongestTextsFitTheirRows) {
   FillWithLongestRows();
   EXPECT_EQ(ui->WarrOneInfoParent->ChildCount(), 10);
   EXPECT_EQ(ui->MonOneInfoParent->ChildCount(), 9);
-
-  engine::FontLibrary fonts;
-  ASSERT_TRUE(fonts.LoadMapping(*engine::FileSystem::Current()));
-  std::string error;
-  auto renderer = engine::SdlRenderer::Offscreen(1920, 1080, &error);
-  ASSERT_TRUE(renderer) << error;
-  engine::GlyphCache glyphs(*renderer, fonts);
-  engine::TextureLibrary textures(*renderer);
-  engine::DrawResources resources{renderer.get(), &textures, &fonts, &glyphs};
-
-  EXPECT_THAT(Overflowing(resources), ::testing::IsEmpty());
+  Drawing draw;
+  EXPECT_THAT(Overflowing(*world, *ui, draw.resources), ::testing::IsEmpty());
   // Every core's short name on an icon.
   auto* icon = ui->CoreListTran->Child(0)->GetComponent<CoreIconItem>();
   for (const auto& [kind, row] : BaseData::GameCoreEffectBaseDic) {
     BaseData::GameCoreHaveDic.Remove(kind);
     icon->InitData(kind);
-    EXPECT_THAT(Overflowing(resources), ::testing::IsEmpty()) << EnumToString(kind);
+    EXPECT_THAT(Overflowing(*world, *ui, draw.resources), ::testing::IsEmpty()) << EnumToString(kind);
   }
+  ui->RefreshCoreList();
   ui->ShowMenu();
   Frames(1);
-  EXPECT_THAT(Overflowing(resources), ::testing::IsEmpty());
-
-  if (const char* dir = std::getenv("OPERA_SCREENSHOT_DIR")) {
-    for (const char* shot : {"menu", "display"}) {
-      if (std::string(shot) == "display") ui->HideMenu();
-      Frames(1);
-      renderer->BeginFrame({40, 24, 24, 255});
-      engine::DrawScene(*world, resources);
-      renderer->EndFrame();
-      const fs::path file = fs::path(dir) / (std::string("battle-") + shot + "-" + GetParam() + ".png");
-      EXPECT_TRUE(engine::SavePng(renderer->Screenshot(), file.string(), &error)) << error;
-    }
-  }
+  EXPECT_THAT(Overflowing(*world, *ui, draw.resources), ::testing::IsEmpty());
+  draw.Shoot(*world, std::string("battle-menu-") + GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DisplayLayout, ::testing::Values("cn", "en", "trcn", "jp"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The display over the shipped battle scene in the middle of a fight, in every language.
+class MidFightDisplay : public BattleSceneTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MidFightDisplay, ReadsRightAndFits) {
+  _GameUtilTools::LoadGameDateOne();
+  BaseData::GameLanguages = GetParam();
+  _GameUtilTools::SaveGameBaseDate();
+  StartBattle();
+  ASSERT_EQ(BaseData::GameLanguages, GetParam());
+  std::vector<std::string> helpers;
+  for (const auto& [id, card] : BaseData::WarrModelBaseDic)
+    if (card->RoleType == WarrRoleEnum::helper && helpers.size() < 2) helpers.push_back(id);
+  PrepareRun("ZHA0001-B", helpers);
+  BaseData::GetNewCoreInst(*BaseData::GameCoreEffectBaseDic.at(CoreEffectEnum::DefenceUP50), -1);
+  CloseGuide();
+  ASSERT_TRUE(RunUntil([] { return BaseData::GroudState == GroudGameState::WarriorDoAttack; }, 60 * 20));
+  RunUntil([] { return false; }, 60 * 4);
+  GameBaseUIView* ui = ctl->GroudView->BaseUIView.Get();
+  ui->RefreshCoreList();
+  EXPECT_GE(ui->WarrOneInfoParent->ChildCount(), 5);
+  EXPECT_GE(ui->MonOneInfoParent->ChildCount(), 3);
+  EXPECT_EQ(ui->SpeedText->text, GameBaseUIView::GetSpeedText(1));
+  Drawing draw;
+  EXPECT_THAT(Overflowing(*world, *ui, draw.resources), ::testing::IsEmpty());
+  draw.Shoot(*world, std::string("battle-display-") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MidFightDisplay, ::testing::Values("cn", "en", "trcn", "jp"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/ui/WorldSprites.h"
 #include "game/battle/actors/ChorusPreControll.h"
 #include "game/battle/actors/MainTheaterControll.h"
+#include "game/battle/actors/WarriorGroudControll.h"
+#include "game/state/records/WarriorInstInfo.h"
 
 namespace {
 
@@ -305,6 +307,49 @@ TEST_F(ChorusTest, ClearDestroysTheMonstersCharactersInTheAir) {
   Member(0).BackThisChorus();
   EXPECT_EQ(air->ChildCount(), 1);
   EXPECT_TRUE(hits.empty());  // damage only with the limao opera active
+}
+
+TEST_F(ChorusTest, ClearUnderLiMaoHitsTheMonsterForEachCharacterOnlyWithALeadStanding) {
+  StandMonster();
+  TeamHolds(WarriorSkillEnum::ChorusBackClear);
+  BaseData::NowGameIsActiveOpear = GameWarrOpearEnum::limao;
+  engine::Node* air = view->FlyMonAttackParent.Get();
+  auto threeInTheAir = [&] {
+    for (int i = 0; i < 3; ++i) world->CreateNode("monsterSingeAttack", air);
+  };
+  threeInTheAir();
+  engine::LogCapture log;
+  Member(0).BackThisChorus();  // no lead on the stage: the characters go, nothing is dealt
+  EXPECT_EQ(air->ChildCount(), 0);
+  EXPECT_TRUE(hits.empty());
+  EXPECT_TRUE(log.Contains("ChorusBackClear: no lead on the stage"));
+
+  BaseData::WarrHaveCardDic.Set(lead->uniqueID, lead);
+  auto* warrior = world->CreateNode("lead")->AddComponent<WarriorGroudControll>();
+  warrior->SetEnabled(false);
+  warrior->WarrInfo = std::make_shared<WarriorInstInfo>();
+  warrior->WarrInfo->InitWarrInst(*lead);
+  BaseData::GameDpsWarrInst = warrior;
+  threeInTheAir();
+  Member(1).BackThisChorus();
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].num, 3 * warrior->WarrInfo->TotalAttack());
+  EXPECT_EQ(hits[0].type, DamageTypeEnum::Chorus);
+}
+
+TEST_F(ChorusTest, WithoutABattleControllerMembersThatNeedTheViewWarnAndStandStill) {
+  world->Destroy(&controller->GetNode());
+  Frames(1);
+  engine::LogCapture log;
+  Formation(WarriorSkillEnum::BaoChorus2OneCircle);
+  ChorusPreControll& m = Member(0, 0, {7, 7, 0});
+  Frames(10);
+  EXPECT_TRUE(log.Contains("MoveCircleCenter"));
+  EXPECT_EQ(At(m), (Vec3{7, 7, 0}));
+  TeamHolds(WarriorSkillEnum::ChorusBackClear);
+  m.BackThisChorus();
+  EXPECT_TRUE(log.Contains("ChorusBackClear: no battle view"));
+  EXPECT_TRUE(BaseData::ChorusPreDic.empty());
 }
 
 TEST_F(ChorusTest, KnockBackSkillsThatNeedAMonsterOrALeadWarnAndCarryOn) {

@@ -252,6 +252,21 @@ TEST_F(DisplayTest, CoreIconsAndTheCoreButtonFollowOwnershipAndPause) {
 
   icon->InitData(CoreEffectEnum::DefenceUP50);  // not owned: the table row's texts
   EXPECT_EQ(icon->NameText->text, BaseData::GameCoreEffectBaseDic.at(CoreEffectEnum::DefenceUP50)->CoreMinName);
+  EXPECT_EQ(iconNode->GetComponent<engine::UiImage>()->sprite, "UI/bufficon/DefenceUP50");
+  BaseData::GameCoreEffectBaseDic.Remove(CoreEffectEnum::DefenceUP50);  // a player's table without the row
+  log.Clear();
+  icon->InitData(CoreEffectEnum::DefenceUP50);
+  EXPECT_TRUE(log.Contains("neither owned nor in the core table"));
+}
+
+TEST_F(DisplayTest, LeadRowsWithoutALeadCardChangeNothing) {
+  WarriorInstInfo& lead = Lead("ZHA0001-B");
+  BaseData::GameDpsWarrInfo.reset();
+  engine::LogCapture log;
+  display->RefreshWarrOneInfoList(&lead, display->WarrOneInfoParent.Get());
+  display->RefreshWarrOneInfoList(nullptr, display->WarrOneInfoParent.Get());
+  EXPECT_EQ(display->WarrOneInfoParent->ChildCount(), 0);
+  EXPECT_EQ(log.Count("RefreshWarrOneInfoList: no lead"), 2);
 }
 
 TEST_F(DisplayTest, SongPlayerWrapsInListModeAndRepeatsInLoopMode) {

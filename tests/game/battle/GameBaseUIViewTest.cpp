@@ -280,9 +280,18 @@ TEST_F(DisplayTest, SongPlayerWrapsInListModeAndRepeatsInLoopMode) {
   display->PlayPrevSong();
   EXPECT_EQ(BaseData::NowPlaySongName, size - 1);
 
+  // A song's end: the next one in list mode (wrapping), the same one in loop mode.
+  engine::LogCapture log;
+  display->OnSongEnd();
+  EXPECT_EQ(BaseData::NowPlaySongName, 0);
+  EXPECT_TRUE(log.Contains("0song BGM======= 播放完成！"));
+  display->OnSongEnd();
+  EXPECT_EQ(BaseData::NowPlaySongName, 1);
   display->SetLoopPlay();
-  display->PlaySong();
-  EXPECT_TRUE(BaseData::IsLoopPlaySong);
+  display->OnSongEnd();
+  EXPECT_EQ(BaseData::NowPlaySongName, 1);
+  EXPECT_TRUE(BaseData::IsLoopPlaySong);  // playing again keeps the mode
+  EXPECT_TRUE(display->PlayLoopBtn->ActiveSelf());
   display->StopSong();
   EXPECT_FALSE(BaseData::IsPlaySong);
 }

@@ -28,7 +28,7 @@ void ParticleEffect::ReadProperties(const nlohmann::json& object, LoadContext& c
       Key<ParticleEffect>("endColor", &ParticleEffect::endColor),
       Key<ParticleEffect>("gravity", &ParticleEffect::gravity),
       Key<ParticleEffect>("maxParticles", &ParticleEffect::maxParticles),
-      Key<ParticleEffect>("sprite", &ParticleEffect::sprite),
+      ResourceKey<ParticleEffect>("sprite", &ParticleEffect::sprite, ResourceKind::Sprite),
       Key<ParticleEffect>("sortingOrder", &ParticleEffect::sortingOrder),
   };
   ReadPropTable(*this, table, object, context);
@@ -114,7 +114,7 @@ void LineRenderer::ReadProperties(const nlohmann::json& object, LoadContext& con
       Key<LineRenderer>("width", &LineRenderer::width),
       Key<LineRenderer>("color", &LineRenderer::color),
       Key<LineRenderer>("worldSpace", &LineRenderer::worldSpace),
-      Key<LineRenderer>("texture", &LineRenderer::texture),
+      ResourceKey<LineRenderer>("texture", &LineRenderer::texture, ResourceKind::Sprite),
       Key<LineRenderer>("textureOffset", &LineRenderer::textureOffset),
       Key<LineRenderer>("scrollSpeed", &LineRenderer::scrollSpeed),
       Key<LineRenderer>("sortingOrder", &LineRenderer::sortingOrder),

@@ -43,7 +43,7 @@ float TrackEntry::AnimationTime() const {
 
 void SkeletonAnimation::ReadProperties(const nlohmann::json& object, LoadContext& context) {
   static const PropTable<SkeletonAnimation> table{
-      Key<SkeletonAnimation>("skeletonData", &SkeletonAnimation::skeletonDataPath),
+      ResourceKey<SkeletonAnimation>("skeletonData", &SkeletonAnimation::skeletonDataPath, ResourceKind::Skeleton),
       Key<SkeletonAnimation>("skin", &SkeletonAnimation::skin),
       Key<SkeletonAnimation>("animation", &SkeletonAnimation::startAnimation),
       Key<SkeletonAnimation>("loop", &SkeletonAnimation::startLoop),

@@ -72,6 +72,36 @@ struct FieldCodec<std::vector<E>> {
   }
 };
 
+// The resource kind a field type declares by itself: a template reference names a template.
+template <class F>
+constexpr ResourceKind ResourceKindOf() {
+  if constexpr (std::is_same_v<F, TemplateRef> || std::is_same_v<F, std::vector<TemplateRef>>) {
+    return ResourceKind::Template;
+  } else {
+    return ResourceKind::None;
+  }
+}
+
+// How a text field (or a list of them) holding resource paths of a given kind reads its JSON value.
+template <class F>
+struct ResourcePathCodec {
+  static_assert(sizeof(F) == 0, "a resource path field is a std::string or a std::vector<std::string>");
+};
+template <>
+struct ResourcePathCodec<std::string> {
+  static std::string Read(const nlohmann::json& v, ResourceKind kind, LoadContext& c) {
+    return field_readers::ReadResourcePath(v, kind, c);
+  }
+};
+template <>
+struct ResourcePathCodec<std::vector<std::string>> {
+  static std::vector<std::string> Read(const nlohmann::json& v, ResourceKind kind, LoadContext& c) {
+    std::vector<std::string> out;
+    field_readers::ForEachElement(v, [&](const nlohmann::json& e) { out.push_back(field_readers::ReadResourcePath(e, kind, c)); });
+    return out;
+  }
+};
+
 // Collects one class's bound fields and methods. Used inside the class's static Bind:
 //   static void Bind(engine::Binder<MyScreen>& b) {
 //     b.Field("GroudView", &MyScreen::GroudView).Method("WaitTurnDo", &MyScreen::WaitTurnDo);
@@ -87,6 +117,19 @@ class Binder {
     info_.fields.push_back({std::move(name), [member](Component& c, const nlohmann::json& v, LoadContext& ctx) {
                               static_cast<T&>(c).*member = FieldCodec<F>::Read(v, ctx);
                             }});
+    info_.fields.back().resource = ResourceKindOf<F>();
+    return *this;
+  }
+  // A field of resource paths of one kind (sprites, skeletons, templates), which must resolve:
+  //   b.Field("CNImage", &UIImageLanguages::CNImage, engine::ResourceKind::Sprite)
+  template <class F, class Owner>
+  Binder& Field(std::string name, F Owner::*member, ResourceKind kind) {
+    static_assert(std::is_base_of_v<Owner, T>);
+    info_.fields.push_back({std::move(name),
+                            [member, kind](Component& c, const nlohmann::json& v, LoadContext& ctx) {
+                              static_cast<T&>(c).*member = ResourcePathCodec<F>::Read(v, kind, ctx);
+                            },
+                            kind});
     return *this;
   }
 

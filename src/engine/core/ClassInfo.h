@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/ResourceKind.h"
+
 namespace engine {
 
 class Component;
@@ -25,6 +27,8 @@ struct FieldInfo {
   std::string name;
   // Reads the JSON value into the field of the component; throws SceneError naming what is wrong.
   std::function<void(Component&, const nlohmann::json&, LoadContext&)> read;
+  // Set when the field holds resource paths (a sprite, skeleton or template) that must resolve.
+  ResourceKind resource = ResourceKind::None;
 };
 
 struct MethodInfo {

@@ -86,6 +86,19 @@ std::string ReadTemplate(const nlohmann::json& v, LoadContext& context) {
   return v.get<std::string>();
 }
 
+std::string ReadResourcePath(const nlohmann::json& v, ResourceKind kind, LoadContext& context) {
+  if (v.is_null()) return {};
+  if (!v.is_string()) throw SceneError(fmt::format("expects a {} path, got {}", ResourceKindName(kind), v.dump()));
+  const std::string path = v.get<std::string>();
+  if (path.empty()) return path;
+  if (kind == ResourceKind::Template) {
+    context.CheckTemplate(path);
+  } else if (kind != ResourceKind::None) {
+    context.CheckResource(kind, path);
+  }
+  return path;
+}
+
 void ForEachElement(const nlohmann::json& v, const std::function<void(const nlohmann::json&)>& each) {
   if (!v.is_array()) Fail("an array", v);
   for (std::size_t i = 0; i < v.size(); ++i) {

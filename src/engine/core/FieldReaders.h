@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "engine/core/Math.h"
+#include "engine/core/ResourceKind.h"
 
 namespace engine {
 
@@ -30,6 +31,9 @@ Node* ReadNode(const nlohmann::json& v, LoadContext& context);
 Component* ReadComponent(const nlohmann::json& v, LoadContext& context, const std::type_info& type,
                          const std::function<Component*(Node&)>& find);
 std::string ReadTemplate(const nlohmann::json& v, LoadContext& context);
+// A resource path of the kind; null and "" give "" (none). A template is checked as ReadTemplate
+// checks it, any other kind through the context's CheckResource.
+std::string ReadResourcePath(const nlohmann::json& v, ResourceKind kind, LoadContext& context);
 void ForEachElement(const nlohmann::json& v, const std::function<void(const nlohmann::json&)>& each);
 }  // namespace field_readers
 

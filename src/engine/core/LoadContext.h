@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ResourceKind.h"
+
 namespace engine {
 
 class Node;
@@ -21,6 +23,12 @@ class LoadContext {
   virtual Node& ResolveNode(std::string_view path) = 0;
   // Throws SceneError when the template file cannot be read or built.
   virtual void CheckTemplate(std::string_view path) = 0;
+  // Called with each non-empty sprite or skeleton path a field reads. The game resolves them when it
+  // draws, so by default every path passes; a checker throws SceneError for one that does not resolve.
+  virtual void CheckResource(ResourceKind kind, std::string_view path) {
+    (void)kind;
+    (void)path;
+  }
 };
 
 }  // namespace engine

@@ -40,6 +40,14 @@ void SceneBuilder::BuildNodes(const nlohmann::json& nodes) {
 
 void SceneBuilder::BuildNode(const nlohmann::json& node) { Build(node, *root_, ""); }
 
+void SceneBuilder::BuildSceneFile(const nlohmann::json& scene) {
+  if (!scene.is_object()) Fail("", "a scene file holds an object");
+  for (auto it = scene.begin(); it != scene.end(); ++it)
+    if (it.key() != "nodes") Fail("", fmt::format("key '{}' is not a scene key", it.key()));
+  if (auto nodes = scene.find("nodes"); nodes != scene.end()) BuildNodes(*nodes);
+  ReadProperties();
+}
+
 void SceneBuilder::Build(const nlohmann::json& object, Node& parent, const std::string& parentPath) {
   if (!object.is_object()) Fail(parentPath, fmt::format("a node must be an object, got {}", object.dump()));
   auto name = object.find("name");
@@ -133,6 +141,7 @@ void SceneBuilder::CheckTemplate(std::string_view path) {
   try {
     // Building it once proves every reference inside; the copy is thrown away unawakened.
     SceneBuilder inner(world_, key + ".json");
+    inner.resourceCheck_ = resourceCheck_;
     inner.BuildNode(world_.AssetJson(key + ".json"));
     inner.ReadProperties();
   } catch (const SceneError& e) {
@@ -141,6 +150,12 @@ void SceneBuilder::CheckTemplate(std::string_view path) {
   }
   checking.erase(key);
   world_.checkedTemplates_.insert(key);
+}
+
+void SceneBuilder::CheckResource(ResourceKind kind, std::string_view path) {
+  if (!resourceCheck_) return;
+  const std::string why = resourceCheck_(kind, path);
+  if (!why.empty()) throw SceneError(why);
 }
 
 }  // namespace engine

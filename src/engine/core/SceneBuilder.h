@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/LoadContext.h"
@@ -22,8 +24,18 @@ class World;
 // "components" (objects with "type" and the class's fields), "children".
 class SceneBuilder : public LoadContext {
  public:
+  // Tells why a sprite or skeleton path does not resolve; empty when it does.
+  using ResourceCheck = std::function<std::string(ResourceKind kind, std::string_view path)>;
+
   SceneBuilder(World& world, std::string file);
   ~SceneBuilder() override;
+
+  // With a check set, a sprite or skeleton path that fails it fails the build, here and in every
+  // template the file refers to. Unset (the game), paths resolve when they are drawn.
+  void SetResourceCheck(ResourceCheck check) { resourceCheck_ = std::move(check); }
+
+  // A whole scene file: an object whose only key is "nodes"; builds them and reads their properties.
+  void BuildSceneFile(const nlohmann::json& scene);
 
   // Builds each node object of the array under the staging root. Throws SceneError.
   void BuildNodes(const nlohmann::json& nodes);
@@ -36,6 +48,7 @@ class SceneBuilder : public LoadContext {
   Node& CurrentNode() override { return *current_; }
   Node& ResolveNode(std::string_view path) override;
   void CheckTemplate(std::string_view path) override;
+  void CheckResource(ResourceKind kind, std::string_view path) override;
 
  private:
   struct Pending {
@@ -51,6 +64,7 @@ class SceneBuilder : public LoadContext {
   std::unique_ptr<Node> root_;
   std::vector<Pending> pending_;
   Node* current_ = nullptr;
+  ResourceCheck resourceCheck_;
 };
 
 }  // namespace engine

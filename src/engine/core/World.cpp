@@ -451,13 +451,8 @@ void World::LoadScene(int buildIndex) {
 
 std::unique_ptr<Node> World::BuildScene(const std::string& name) {
   const std::string file = "scenes/" + name + ".json";
-  const nlohmann::json& json = AssetJson(file);
-  if (!json.is_object()) throw SceneError(fmt::format("{}: a scene file holds an object", file));
-  for (auto it = json.begin(); it != json.end(); ++it)
-    if (it.key() != "nodes") throw SceneError(fmt::format("{}: key '{}' is not a scene key", file, it.key()));
   SceneBuilder builder(*this, file);
-  if (auto nodes = json.find("nodes"); nodes != json.end()) builder.BuildNodes(*nodes);
-  builder.ReadProperties();
+  builder.BuildSceneFile(AssetJson(file));
   return builder.TakeRoot();
 }
 

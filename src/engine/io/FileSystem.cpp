@@ -210,6 +210,38 @@ std::vector<std::string> FileSystem::List(std::string_view folder) const {
   return {names.begin(), names.end()};
 }
 
+bool FileSystem::IsPackagedFile(std::string_view path) const {
+  if (!IsSafeRelativePath(path)) return false;
+  PHYSFS_Stat stat{};
+  return PHYSFS_stat(Join(kPackagedMount, std::string(path)).c_str(), &stat) && stat.filetype == PHYSFS_FILETYPE_REGULAR;
+}
+
+std::vector<std::string> FileSystem::ListPackagedFiles(std::string_view folder, std::string_view suffix) const {
+  std::vector<std::string> files;
+  if (!IsSafeRelativePath(folder)) return files;
+  std::vector<std::string> pending{std::string(folder)};
+  while (!pending.empty()) {
+    const std::string dir = std::move(pending.back());
+    pending.pop_back();
+    char** list = PHYSFS_enumerateFiles(Join(kPackagedMount, dir).c_str());
+    if (!list) continue;
+    for (char** item = list; *item; ++item) {
+      const std::string path = dir + "/" + *item;
+      PHYSFS_Stat stat{};
+      if (!PHYSFS_stat(Join(kPackagedMount, path).c_str(), &stat)) continue;
+      if (stat.filetype == PHYSFS_FILETYPE_DIRECTORY) {
+        pending.push_back(path);
+      } else if (stat.filetype == PHYSFS_FILETYPE_REGULAR && path.size() >= suffix.size() &&
+                 path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0) {
+        files.push_back(path);
+      }
+    }
+    PHYSFS_freeList(list);
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 WriteResult FileSystem::Write(std::string_view path, std::string_view bytes) {
   WriteResult result;
   const std::string why = WhyPathIsRefused(path);

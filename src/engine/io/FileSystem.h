@@ -64,6 +64,11 @@ class FileSystem {
   bool Exists(std::string_view path) const { return Locate(path) != FileOrigin::None; }
   // Names of the entries of a folder, both roots merged, sorted, without duplicates.
   std::vector<std::string> List(std::string_view folder) const;
+  // True when the packaged roots hold a regular file at the path (a per-user copy does not count).
+  bool IsPackagedFile(std::string_view path) const;
+  // Paths of the packaged regular files under folder and its subfolders whose names end with
+  // suffix (".json"), relative to the roots, sorted.
+  std::vector<std::string> ListPackagedFiles(std::string_view folder, std::string_view suffix) const;
 
   WriteResult Write(std::string_view path, std::string_view bytes);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResourceKind.h"
 #include "engine/io/FileSystem.h"
 
 namespace engine {
@@ -17,6 +18,13 @@ namespace engine {
 // path with the first extension of the list that exists. Nothing for a missing or refused path.
 std::optional<std::string> FindResourceFile(const FileSystem& fs, std::string_view resourcePath,
                                             const std::vector<std::string>& extensions);
+
+// The extensions a sprite's resource path is tried with, in order.
+const std::vector<std::string>& SpriteExtensions();
+
+// The files a resource path of the kind may be loaded from, in the order the game tries them: a
+// sprite "<path>.png", "<path>.jpg", then the path itself; a skeleton or template "<path>.json".
+std::vector<std::string> ResourceFileCandidates(ResourceKind kind, std::string_view resourcePath);
 
 // Resources of one kind by resource path, loaded once and shared. A path that holds no resource
 // gives none (a null pointer), is logged once and is remembered as missing.

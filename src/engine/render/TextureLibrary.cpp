@@ -3,7 +3,7 @@
 namespace engine {
 
 TextureLibrary::TextureLibrary(Renderer& renderer)
-    : cache_("sprite", {".png", ".jpg"}, [&renderer](const std::string& file, const std::string& bytes) {
+    : cache_("sprite", SpriteExtensions(), [&renderer](const std::string& file, const std::string& bytes) {
         std::string error;
         std::optional<Image> image = DecodeImage(bytes, &error);
         if (!image) {

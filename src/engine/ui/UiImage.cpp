@@ -12,7 +12,7 @@ void UiImage::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f
 void UiImage::ReadProperties(const nlohmann::json& object, LoadContext& context) {
   static const PropTable<UiImage> table = [] {
     PropTable<UiImage> t{
-        Key<UiImage>("sprite", &UiImage::sprite),
+        ResourceKey<UiImage>("sprite", &UiImage::sprite, ResourceKind::Sprite),
         Key<UiImage>("fillClockwise", &UiImage::fillClockwise),
         Key<UiImage>("preserveAspect", &UiImage::preserveAspect),
         {"fillAmount", [](UiImage& i, const nlohmann::json& v, LoadContext& c) {

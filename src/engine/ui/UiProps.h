@@ -62,6 +62,15 @@ E ReadEnumName(const nlohmann::json& v, std::initializer_list<std::pair<const ch
   throw SceneError(fmt::format("expects one of {}, got {}", all, v.dump()));
 }
 
+// A key of resource paths of one kind (sprites, skeletons) read straight into a text member or a
+// list of texts; a checker sees each path it reads.
+template <class T, class F, class Owner>
+Prop<T> ResourceKey(std::string key, F Owner::*member, ResourceKind kind) {
+  return {std::move(key), [member, kind](T& self, const nlohmann::json& v, LoadContext& c) {
+            static_cast<Owner&>(self).*member = ResourcePathCodec<F>::Read(v, kind, c);
+          }};
+}
+
 // The base class's keys, for a subclass's table.
 template <class T, class Base>
 void AppendProps(PropTable<T>& into, const PropTable<Base>& base) {

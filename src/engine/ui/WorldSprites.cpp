@@ -13,7 +13,7 @@ namespace engine {
 
 void SpriteRenderer::ReadProperties(const nlohmann::json& object, LoadContext& context) {
   static const PropTable<SpriteRenderer> table{
-      Key<SpriteRenderer>("sprite", &SpriteRenderer::sprite),
+      ResourceKey<SpriteRenderer>("sprite", &SpriteRenderer::sprite, ResourceKind::Sprite),
       Key<SpriteRenderer>("color", &SpriteRenderer::color),
       Key<SpriteRenderer>("flipX", &SpriteRenderer::flipX),
       Key<SpriteRenderer>("flipY", &SpriteRenderer::flipY),

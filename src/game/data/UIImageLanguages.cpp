@@ -18,8 +18,8 @@ void UIImageLanguages::Start() {
 }
 
 void UIImageLanguages::Bind(engine::Binder<UIImageLanguages>& b) {
-  b.Field("CNImage", &UIImageLanguages::CNImage)
-      .Field("ENImage", &UIImageLanguages::ENImage)
-      .Field("TRImage", &UIImageLanguages::TRImage)
-      .Field("JPImage", &UIImageLanguages::JPImage);
+  b.Field("CNImage", &UIImageLanguages::CNImage, engine::ResourceKind::Sprite)
+      .Field("ENImage", &UIImageLanguages::ENImage, engine::ResourceKind::Sprite)
+      .Field("TRImage", &UIImageLanguages::TRImage, engine::ResourceKind::Sprite)
+      .Field("JPImage", &UIImageLanguages::JPImage, engine::ResourceKind::Sprite);
 }

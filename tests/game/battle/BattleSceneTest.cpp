@@ -1,6 +1,9 @@
 #include "BattleSceneFixture.h"
 
 #include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Node.h"
 #include "game/battle/actors/MonsterGroudControll.h"
@@ -185,6 +188,38 @@ TEST_F(BattleSceneTest, PoemsFlyCharacterByCharacterAndTheBigAttacksFollowTheWho
   // Killed with characters in flight: nothing calls back into it afterwards (ASan watches).
   BaseData::IsCheatAttack = true;
   ASSERT_TRUE(RunUntil([] { return BaseData::GroudState == S::TurnDone; }, 60 * 60));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleSceneTest, AMissingMonsterRowStopsTheBattleStartBeforeTheRunStartChoice) {
+  // A player's own copy of the monster table without the last act's monster.
+  std::ifstream in(std::filesystem::path(OPERA_SOURCE_DIR) / "assets/JSON/cn/RoundMonster3.json");
+  nlohmann::json rows = nlohmann::json::parse(in);
+  rows.erase(std::remove_if(rows.begin(), rows.end(), [](const nlohmann::json& r) { return r.value("uniqueID", "") == "Monster1004"; }),
+             rows.end());
+  std::filesystem::create_directories(user.path() / "JSON/cn");
+  std::ofstream(user.path() / "JSON/cn/RoundMonster3.json") << rows.dump();
+  StartBattle();
+  EXPECT_EQ(log.Count("no row \"Monster1004\" for place 15"), 1);
+  EXPECT_TRUE(BaseData::MonsterInstList.empty());
+  EXPECT_FALSE(ViewVisible(GUIManager::VieName::FirstWarrChooseView));
+  // The way home still works.
+  ctl->BackHome();
+  EXPECT_NO_THROW(world->Step(kDt));
+}
+
+TEST_F(BattleSceneTest, NoMonsterPastTheSixteenthPlace) {
+  StartBattle();
+  PrepareRun("LIAN0001-D");
+  BaseData::MonsterKillNum = 16;
+  ctl->TurnStartFn();
+  EXPECT_TRUE(BaseData::MonsterObjectDic.empty());
+  EXPECT_EQ(BaseData::GroudState, GroudGameState::TurnStart);
+  ctl->ContineGetNewMon();
+  EXPECT_EQ(log.Count("no monster at place 16"), 2);
 }
 
 }  // namespace

@@ -117,13 +117,13 @@ TEST_P(EveryFormation, RunsAWholeFightWithoutWarnings) {
   EXPECT_LT(Members().size(), 6u);  // some were knocked back
   ASSERT_TRUE(RunUntil([] { return BaseData::GroudState == S::TurnDone; }, 60 * 10));
   // Until the art is built into the mounted roots, the figures' own loading warnings are expected.
-  const bool artBuilt = fs->Exists("Skeleton/chorusSke/plain/SkeletonData.json");
+  const bool artBuilt = fs->Exists("Skeleton/chorus/plain/SkeletonData.json");
   std::vector<std::string> chorusWarnings;
   for (const engine::LogLine& line : log.Lines()) {
     if (line.level < engine::Log::Level::Warning) continue;
     const bool chorus = line.text.find("horus") != std::string::npos;
     const bool missingArt = line.text.find("figure failed to load") != std::string::npos ||
-                            line.text.find("Skeleton/chorusSke/") != std::string::npos;
+                            line.text.find("Skeleton/chorus/") != std::string::npos;
     if (chorus && (artBuilt || !missingArt)) chorusWarnings.push_back(line.text);
   }
   EXPECT_THAT(chorusWarnings, ::testing::IsEmpty());

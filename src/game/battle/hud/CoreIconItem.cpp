@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/battle/controller/BallGroudBaseControll.h"
 #include "game/battle/hud/HudLinks.h"
@@ -26,6 +27,8 @@ void Show(const engine::Handle<engine::UiText>& text, const std::string& value) 
 
 void CoreIconItem::InitData(CoreEffectEnum kind) {
   CoreItem = kind;
+  // The icon's own picture: each core kind has one.
+  if (auto* image = GetNode().GetComponent<engine::UiImage>()) image->SetSprite("UI/bufficon/" + EnumToString(kind));
   if (const GameCoreEffectInst* copy = FirstOwnedCopy(kind)) {
     Show(MinNameText, copy->CoreMinName);
     Show(NameText, copy->CoreMinName);

@@ -98,6 +98,8 @@ class GameBaseUIView : public engine::Behaviour {
   void PlayPrevSong();
   void SetLoopPlay();
   void SetListPlay();
+  // A song came to its end: the next one in list mode, the same one in loop mode.
+  void OnSongEnd();
 
   void OnMusicSliderChange(float value);
   void OnVoiceSliderChange(float value);
@@ -113,7 +115,6 @@ class GameBaseUIView : public engine::Behaviour {
   void SetSpeed(float timeSpeed, int mark);
   void ShowSongTexts();
   bool SongIndexInRange();
-  void OnSongEnd();
   WarrOneInfoItem* InfoRow(InfoRowDic& dic, const engine::TemplateRef& pre, engine::Node* parent,
                            WarrOneInfoTypeEnum type, const std::string& value);
 };

@@ -1,10 +1,14 @@
-// links: engine_render
-// One frame of the battle's load on SDL's software renderer at 1920x1080: 300 sprites and 60 lines
-// of CJK rich text through our renderer (queue, sort, layout, glyph cache), against a bare SDL loop
-// that copies the same textures to the same kind of places.
+// links: engine_anim
+// Frames on SDL's software renderer at 1920x1080, each through our renderer against a bare SDL loop
+// drawing the same picture. Sprites and text: 300 sprites and 60 lines of CJK rich text (queue,
+// sort, layout, glyph cache). Busy fight: a whole scene drawn by DrawScene (see BusyFightScene.h)
+// against the simplest SDL calls for it, made once (see BareReplay.h).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,10 @@
 #include "engine/render/GlyphCache.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/SceneDraw.h"
+
+#include "BareReplay.h"
+#include "BusyFightScene.h"
 
 namespace {
 
@@ -126,8 +134,110 @@ void BareSdl(benchmark::State& state) {
   }
 }
 
+// The busy fight, its renderer and its bare calls, made once for both cases.
+struct Fight {
+  std::unique_ptr<SdlRenderer> renderer = SdlRenderer::Offscreen(busyfight::kWidth, busyfight::kHeight);
+  std::unique_ptr<busyfight::Scene> scene;
+  DrawResources resources;
+  busyfight::CallRecorder recorder{*renderer};
+  static constexpr Rgba8 kClear{20, 12, 16, 255};
+
+  Fight() {
+    renderer->Camera().orthographicSize = 5.4f;  // 100 pixels a world unit
+    recorder.Camera() = renderer->Camera();
+    scene = std::make_unique<busyfight::Scene>(*renderer);
+    resources = scene->Resources(*renderer);
+  }
+  void OurFrame() {
+    renderer->BeginFrame(kClear);
+    DrawScene(*scene->world, resources);
+    renderer->EndFrame();
+  }
+  const std::vector<busyfight::BareCall>& BareCalls() {
+    if (recorder.calls.empty()) {
+      DrawResources r = scene->Resources(recorder);
+      recorder.BeginFrame(kClear);
+      DrawScene(*scene->world, r);
+      recorder.EndFrame();
+    }
+    return recorder.calls;
+  }
+};
+
+Fight& TheFight() {
+  static Fight fight;
+  return fight;
+}
+
+void BusyFightOurRenderer(benchmark::State& state) {
+  Fight& f = TheFight();
+  if (!f.scene->HasFont()) {
+    state.SkipWithError("Noto Serif CJK SC is not installed");
+    return;
+  }
+  f.OurFrame();  // rasterises every glyph once, outside the timing
+  for (auto _ : state) f.OurFrame();
+}
+
+void BusyFightBareSdl(benchmark::State& state) {
+  Fight& f = TheFight();
+  if (!f.scene->HasFont()) {
+    state.SkipWithError("Noto Serif CJK SC is not installed");
+    return;
+  }
+  const std::vector<busyfight::BareCall>& calls = f.BareCalls();
+  SDL_Renderer* r = f.renderer->Native();
+  for (auto _ : state) busyfight::RunBare(r, f.recorder.clear, calls);
+  // Proof that both draw the same picture: the share of pixels more than 16 levels apart.
+  const Image bare = f.renderer->Screenshot();
+  f.OurFrame();
+  const ImageDifference d = CompareImages(f.renderer->Screenshot(), bare, 16);
+  state.counters["calls"] = static_cast<double>(calls.size());
+  state.counters["pixels_apart"] = d.sameSize ? static_cast<double>(d.pixelsOverTolerance) / (bare.width * bare.height) : 1;
+  if (const char* file = std::getenv("BUSY_FIGHT_PNG")) SavePng(f.renderer->Screenshot(), file);
+}
+
+// Both frames in turn, each timed on its own, so a machine busy with other work slows both alike:
+// the medians of each and the ratio of the medians.
+void BusyFightSideBySide(benchmark::State& state) {
+  Fight& f = TheFight();
+  if (!f.scene->HasFont()) {
+    state.SkipWithError("Noto Serif CJK SC is not installed");
+    return;
+  }
+  const std::vector<busyfight::BareCall>& calls = f.BareCalls();
+  SDL_Renderer* r = f.renderer->Native();
+  f.OurFrame();
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> ours, bare;
+  auto timed = [](auto&& draw) {
+    const auto start = Clock::now();
+    draw();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  bool ourFirst = true;
+  for (auto _ : state) {
+    // Turn about, so that neither always runs on caches the other warmed.
+    if (ourFirst) ours.push_back(timed([&] { f.OurFrame(); }));
+    bare.push_back(timed([&] { busyfight::RunBare(r, f.recorder.clear, calls); }));
+    if (!ourFirst) ours.push_back(timed([&] { f.OurFrame(); }));
+    ourFirst = !ourFirst;
+  }
+  auto median = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  const double o = median(ours), b = median(bare);
+  state.counters["ours_ms"] = o;
+  state.counters["bare_ms"] = b;
+  state.counters["ratio"] = o / b;
+}
+
 BENCHMARK(OurRenderer)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BareSdl)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BusyFightOurRenderer)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BusyFightBareSdl)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BusyFightSideBySide)->Unit(benchmark::kMillisecond)->MinTime(2)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -11,6 +11,8 @@
 
 #include <stdlib.h>
 
+#include <CLI/CLI.hpp>
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +27,7 @@
 #include "engine/io/FileSystem.h"
 #include "game/data/GameUtilTools.h"
 #include "game/state/BaseData.h"
+#include "game/state/records/WarrBaseInfo.h"
 
 namespace {
 
@@ -40,7 +43,7 @@ struct Options {
 };
 
 struct Row {
-  double leadBigSeconds = 0, monBigSeconds = 0;  // totals over the runs
+  double fightSeconds = 0;  // totals over the runs
   int leadBig = 0, monBig = 0;
   double winRate = 0, seconds = 0, leadSingleDps = 0, leadBigDps = 0, monSingleDps = 0, monBigDps = 0;
   double heartLeftShare = 0, monsterHP = 0, heartMax = 0;
@@ -54,8 +57,7 @@ Row Estimate(const std::string& lead, int difficulty, int place, KitKind kind, i
                                                  31u * static_cast<std::uint32_t>(difficulty));
     const FightResult r = EstimateFight(lead, difficulty, place, kit, seed);
     const double secs = r.ticks / 100.0;
-    row.leadBigSeconds += secs;
-    row.monBigSeconds += secs;
+    row.fightSeconds += secs;
     row.leadBig += r.leadBigAttacks;
     row.monBig += r.monBigAttacks;
     row.winRate += r.won;
@@ -74,37 +76,13 @@ Row Estimate(const std::string& lead, int difficulty, int place, KitKind kind, i
   return row;
 }
 
-bool Parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-    if (arg == "--runs") {
-      o.runs = std::atoi(next().c_str());
-      if (o.runs < 1) return false;
-    } else if (arg == "--intervals") {
-      o.intervals = true;
-    } else if (arg == "--language") {
-      o.language = next();
-      if (o.language != "cn" && o.language != "en" && o.language != "trcn" && o.language != "jp") return false;
-    } else if (arg == "--summary") {
-      o.summary = true;
-    } else if (arg == "--kit") {
-      const std::string k = next();
-      if (k == "bare") o.kits = {KitKind::Bare};
-      else if (k == "sensible") o.kits = {KitKind::Sensible};
-      else if (k == "strong") o.kits = {KitKind::Strong};
-      else return false;
-    } else if (arg == "--lead") {
-      o.leads = {next()};
-    } else if (arg == "--difficulty") {
-      o.difficulties = {std::atoi(next().c_str())};
-    } else if (!arg.empty() && arg[0] == '-') {
-      return false;
-    } else {
-      o.assets = arg;
-    }
+// A lead must be a lead-role card of the warrior table as loaded; empty when every chosen one is.
+std::string UnknownLead(const std::vector<std::string>& leads) {
+  for (const std::string& lead : leads) {
+    auto* row = BaseData::WarrModelBaseDic.Find(lead);
+    if (!row || !*row || (*row)->RoleType != WarrRoleEnum::dpser) return lead;
   }
-  return true;
+  return {};
 }
 
 void PrintTable(const std::string& lead, int d, KitKind kind, const std::vector<Row>& rows) {
@@ -122,7 +100,7 @@ void PrintIntervals(const std::string& lead, int d, KitKind kind, const std::str
   double seconds = 0;
   int leadBig = 0, monBig = 0;
   for (const Row& r : rows) {
-    seconds += r.leadBigSeconds;
+    seconds += r.fightSeconds;
     leadBig += r.leadBig;
     monBig += r.monBig;
   }
@@ -149,11 +127,30 @@ void PrintSummary(const std::string& lead, int d, KitKind kind, const std::vecto
 
 int main(int argc, char** argv) {
   Options o;
-  if (!Parse(argc, argv, o)) {
-    std::cerr << "usage: balance_estimate [--runs N] [--summary | --intervals] [--kit bare|sensible|strong] [--lead ID] "
-                 "[--difficulty D] [--language cn|en|trcn|jp] [ASSETS]\n";
-    return 2;
+  CLI::App app{"Estimates every fight of a run from the game's rules over the shipped tables.", "balance_estimate"};
+  app.add_option("--runs", o.runs, "Random draws per fight")->check(CLI::Range(1, 1000000));
+  app.add_flag("--summary", o.summary, "One line per lead, difficulty and kit");
+  app.add_flag("--intervals", o.intervals, "Seconds between big attacks, per lead, difficulty and kit");
+  app.add_option("--language", o.language, "The tables of this language")->check(CLI::IsMember({"cn", "en", "trcn", "jp"}));
+  std::string kit;
+  app.add_option("--kit", kit, "Only this kit of picks")->check(CLI::IsMember({"bare", "sensible", "strong"}));
+  std::string lead;
+  app.add_option("--lead", lead, "Only this lead (a lead card's uniqueID in the warrior table)");
+  int difficulty = 0;
+  auto* difficultyOption = app.add_option("--difficulty", difficulty, "Only this difficulty")->check(CLI::Range(0, 10));
+  app.add_option("ASSETS", o.assets, "The packaged assets folder")->check(CLI::ExistingDirectory);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int status = app.exit(e);
+    return status == 0 ? 0 : 2;  // --help is no misuse
   }
+  if (kit == "bare") o.kits = {KitKind::Bare};
+  if (kit == "sensible") o.kits = {KitKind::Sensible};
+  if (kit == "strong") o.kits = {KitKind::Strong};
+  if (!lead.empty()) o.leads = {lead};
+  if (difficultyOption->count() > 0) o.difficulties = {difficulty};
+
   std::string pattern = (std::filesystem::temp_directory_path() / "balance-XXXXXX").string();
   if (!mkdtemp(pattern.data())) {
     std::cerr << "balance_estimate: cannot make a temporary per-user folder\n";
@@ -173,9 +170,14 @@ int main(int argc, char** argv) {
       status = 2;
     } else {
       BaseData::InItData();
+      const std::string unknownLead = UnknownLead(o.leads);
       if (!_GameUtilTools::LoadErrors().empty()) {
         for (const auto& e : _GameUtilTools::LoadErrors()) std::cerr << "balance_estimate: " << e << "\n";
         status = 1;
+      } else if (!unknownLead.empty()) {
+        std::cerr << "--lead: \"" << unknownLead << "\" is no lead card (a dpser row) of the warrior table\n"
+                  << "Run with --help for more information.\n";
+        status = 2;
       } else {
         std::printf("Estimate from the rules over %d random draws per fight (not a played run).\n", o.runs);
         for (const std::string& lead : o.leads)

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/core/FieldReaders.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneError.h"
@@ -15,13 +17,19 @@
 namespace engine {
 namespace {
 
+// A number of a clip; one beyond the float range would turn infinite.
+float ClipNumber(const nlohmann::json& v, const char* key) {
+  if (auto f = FiniteFloat(v)) return *f;
+  throw SceneError(fmt::format("'{}' expects a number within the float range, got {}", key, v.dump()));
+}
+
 Color ValueOf(const nlohmann::json& v) {
-  if (v.is_number()) return {v.get<float>(), 0, 0, 0};
+  if (v.is_number()) return {ClipNumber(v, "value"), 0, 0, 0};
   if (!v.is_array() || v.empty() || v.size() > 4) throw SceneError(fmt::format("'value' expects 1 to 4 numbers, got {}", v.dump()));
   float n[4] = {0, 0, 0, 1};
   for (std::size_t i = 0; i < v.size(); ++i) {
     if (!v[i].is_number()) throw SceneError(fmt::format("'value' expects numbers, got {}", v.dump()));
-    n[i] = v[i].get<float>();
+    n[i] = ClipNumber(v[i], "value");
   }
   return {n[0], n[1], n[2], n[3]};
 }
@@ -71,7 +79,7 @@ AnimationClip ParseAnimationClip(const nlohmann::json& v) {
         for (const auto& k : *keys) {
           if (!k.is_object() || !k.contains("time") || !k["time"].is_number() || !k.contains("value"))
             throw SceneError(fmt::format("a key expects {{\"time\": t, \"value\": v}}, got {}", k.dump()));
-          Keyframe<Color> key{k["time"].get<float>(), ValueOf(k["value"])};
+          Keyframe<Color> key{ClipNumber(k["time"], "time"), ValueOf(k["value"])};
           if (key.time < 0 || (!curve.keys.empty() && key.time < curve.keys.back().time))
             throw SceneError(fmt::format("key times must be 0 or more and in order, got {}", key.time));
           last = std::max(last, key.time);
@@ -85,9 +93,10 @@ AnimationClip ParseAnimationClip(const nlohmann::json& v) {
   }
   clip.length = last;
   if (auto len = v.find("length"); len != v.end()) {
-    if (!len->is_number() || len->get<float>() < 0)
-      throw SceneError(fmt::format("clip '{}': 'length' expects 0 or more, got {}", clip.name, len->dump()));
-    clip.length = len->get<float>();
+    const std::optional<float> length = FiniteFloat(*len);
+    if (!length || *length < 0)
+      throw SceneError(fmt::format("clip '{}': 'length' expects 0 or more within the float range, got {}", clip.name, len->dump()));
+    clip.length = *length;
   }
   return clip;
 }

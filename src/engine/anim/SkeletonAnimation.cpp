@@ -8,6 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/render/TextureLibrary.h"
+#include "engine/render/TurnedRect.h"
 #include "engine/ui/UiProps.h"
 
 namespace engine {
@@ -88,6 +89,8 @@ void SkeletonAnimation::SetupPose() {
   pose_.clear();
   slotAttachment_.clear();
   slotColor_.clear();
+  slotDraws_.clear();
+  drawnData_ = nullptr;
   if (!data_) return;
   for (const BoneData& b : data_->bones) pose_.push_back({b.x, b.y, b.rotation, b.scaleX, b.scaleY});
   for (const SlotData& s : data_->slots) {
@@ -254,24 +257,53 @@ Vec2 SkeletonGraphic::ToDrawSpace(const DrawContext& context, Vec2 p) const {
   return {cx + (flipX ? -p.x : p.x) * s.x, cy - p.y * s.y};
 }
 
+const AttachmentData* SkeletonAnimation::FindAttachment(std::size_t slot, const std::string& name) const {
+  static const std::string kDefault = "default";
+  for (const std::string* skinName : std::array<const std::string*, 2>{&skin, &kDefault}) {
+    auto sk = data_->skins.find(*skinName);
+    if (sk == data_->skins.end()) continue;
+    auto s = sk->second.find(data_->slots[slot].name);
+    if (s == sk->second.end()) continue;
+    auto a = s->second.find(name);
+    if (a != s->second.end()) return &a->second;
+  }
+  return nullptr;
+}
+
+SkeletonAnimation::SlotDraw& SkeletonAnimation::ResolveSlot(std::size_t slot, const DrawContext& context) {
+  // Looked up again only when the data, the skin, the slot's attachment or the texture library change.
+  if (drawnData_ != data_.get() || drawnSkin_ != skin || slotDraws_.size() != data_->slots.size()) {
+    slotDraws_.assign(data_->slots.size(), SlotDraw{});
+    drawnData_ = data_.get();
+    drawnSkin_ = skin;
+  }
+  SlotDraw& d = slotDraws_[slot];
+  const std::string& name = slotAttachment_[slot];
+  if (!d.resolved || d.name != name) {
+    d = SlotDraw{};
+    d.resolved = true;
+    d.name = name;
+    d.attachment = name.empty() ? nullptr : FindAttachment(slot, name);
+    if (d.attachment && d.attachment->kind == AttachmentData::Kind::Shape)
+      for (int i = 1; i + 1 < static_cast<int>(d.attachment->points.size()); ++i)
+        d.fan.insert(d.fan.end(), {0, i, i + 1});
+  }
+  if (d.attachment && d.attachment->kind == AttachmentData::Kind::Sprite && d.library != context.resources.textures) {
+    d.library = context.resources.textures;
+    d.texture = d.library ? d.library->Get(d.attachment->path) : nullptr;
+  }
+  return d;
+}
+
 void SkeletonAnimation::Draw(const DrawContext& context) {
   if (!data_) return;
-  auto findAttachment = [&](std::size_t slot, const std::string& name) -> const AttachmentData* {
-    static const std::string kDefault = "default";
-    for (const std::string* skinName : std::array<const std::string*, 2>{&skin, &kDefault}) {
-      auto sk = data_->skins.find(*skinName);
-      if (sk == data_->skins.end()) continue;
-      auto s = sk->second.find(data_->slots[slot].name);
-      if (s == sk->second.end()) continue;
-      auto a = s->second.find(name);
-      if (a != s->second.end()) return &a->second;
-    }
-    return nullptr;
-  };
+  // A rectangle turned by its bones draws as one turned copy; a sheared one, a shape, a sprite
+  // without a texture or one cut by a mask as triangles.
+  const bool canCopy = !(context.clip && context.space == Space::Canvas);
+  const bool yUp = context.space == Space::World;
   for (std::size_t slot = 0; slot < data_->slots.size(); ++slot) {
-    const std::string& name = slotAttachment_[slot];
-    if (name.empty()) continue;
-    const AttachmentData* att = findAttachment(slot, name);
+    const SlotDraw& d = ResolveSlot(slot, context);
+    const AttachmentData* att = d.attachment;
     if (!att) continue;
     const BonePose& bone = pose_[static_cast<std::size_t>(data_->slots[slot].bone)];
     const Color sc = slotColor_[slot];
@@ -284,20 +316,38 @@ void SkeletonAnimation::Draw(const DrawContext& context) {
       const Vec2 a{att->x + local.x * cr - local.y * sr, att->y + local.x * sr + local.y * cr};
       return ToDrawSpace(context, {bone.a * a.x + bone.b * a.y + bone.wx, bone.c * a.x + bone.d * a.y + bone.wy});
     };
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
-    std::shared_ptr<Texture> texture;
     if (att->kind == AttachmentData::Kind::Sprite) {
-      if (context.resources.textures) texture = context.resources.textures->Get(att->path);
       const float hw = att->width / 2, hh = att->height / 2;
-      vertices = {{place({-hw, hh}), rgba, {0, 0}}, {place({hw, hh}), rgba, {1, 0}},
-                  {place({hw, -hh}), rgba, {1, 1}}, {place({-hw, -hh}), rgba, {0, 1}}};
-      indices = {0, 1, 2, 0, 2, 3};
+      const std::array<Vec2, 4> corners{place({-hw, hh}), place({hw, hh}), place({hw, -hh}), place({-hw, -hh})};
+      if (d.texture && canCopy) {
+        // The camera maps the world to the screen by one scale and a turn of y: work with y down.
+        std::array<Vec2, 4> down = corners;
+        if (yUp)
+          for (Vec2& p : down) p.y = -p.y;
+        if (std::optional<TurnedRect> turned = QuadAsTurnedRect(down)) {
+          SpriteDraw sprite;
+          sprite.texture = d.texture;
+          const float cy = yUp ? -turned->center.y : turned->center.y;
+          sprite.dest = {turned->center.x - turned->width / 2, cy - turned->height / 2, turned->width, turned->height};
+          sprite.color = rgba;
+          sprite.flipX = turned->flipX;
+          sprite.rotationDegrees = turned->degrees;
+          sprite.space = context.space;
+          sprite.sort = context.sort;
+          context.R().Draw(std::move(sprite));
+          continue;
+        }
+      }
+      context.Triangles(d.texture,
+                        {{corners[0], rgba, {0, 0}}, {corners[1], rgba, {1, 0}}, {corners[2], rgba, {1, 1}},
+                         {corners[3], rgba, {0, 1}}},
+                        {0, 1, 2, 0, 2, 3});
     } else {
+      std::vector<Vertex> vertices;
+      vertices.reserve(att->points.size());
       for (const Vec2& p : att->points) vertices.push_back({place(p), rgba, {0, 0}});
-      for (int i = 1; i + 1 < static_cast<int>(att->points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+      context.Triangles(nullptr, std::move(vertices), d.fan);
     }
-    context.Triangles(texture, std::move(vertices), std::move(indices));
   }
 }
 

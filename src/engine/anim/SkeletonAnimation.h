@@ -14,6 +14,7 @@
 namespace engine {
 
 class SkeletonAnimation;
+class TextureLibrary;
 
 // One animation playing on a track. Completion fires each time the animation reaches its end (every
 // loop when looping), from the frame update, never inside the call that started it.
@@ -96,12 +97,27 @@ class SkeletonAnimation : public Behaviour, public Tintable, public Drawable {
   void ApplyTracks();
   void ComputeWorld();
 
+  // What a slot draws, resolved from its attachment name and the skin once, not every frame.
+  struct SlotDraw {
+    bool resolved = false;
+    std::string name;
+    const AttachmentData* attachment = nullptr;
+    TextureLibrary* library = nullptr;  // where the texture came from
+    std::shared_ptr<Texture> texture;
+    std::vector<int> fan;  // a shape's triangles
+  };
+  const AttachmentData* FindAttachment(std::size_t slot, const std::string& name) const;
+  SlotDraw& ResolveSlot(std::size_t slot, const DrawContext& context);
+
   std::shared_ptr<const SkeletonData> data_;
   std::string loadedPath_;
   std::map<int, std::shared_ptr<TrackEntry>> tracks_;
   std::vector<BonePose> pose_;
   std::vector<std::string> slotAttachment_;
   std::vector<Color> slotColor_;
+  std::vector<SlotDraw> slotDraws_;
+  const SkeletonData* drawnData_ = nullptr;
+  std::string drawnSkin_;
 };
 
 // The same skeleton drawn on a canvas, its root at the centre of the node's rectangle; skeleton units

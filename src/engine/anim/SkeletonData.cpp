@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/FieldReaders.h"
 #include "engine/io/FileSystem.h"
 
 namespace engine {
@@ -23,11 +24,25 @@ struct Where {
   Where At(const std::string& key) const { return {file, path.empty() ? key : path + "." + key}; }
 };
 
+// A number that stays finite as a float.
+float FloatAt(const json& v, const Where& w) {
+  if (!v.is_number()) w.Fail(fmt::format("expects a number, got {}", v.dump()));
+  if (auto f = FiniteFloat(v)) return *f;
+  w.Fail(fmt::format("expects a number within the float range, got {}", v.dump()));
+}
+
 float Num(const json& o, const char* key, float fallback, const Where& w) {
   auto it = o.find(key);
   if (it == o.end()) return fallback;
+  return FloatAt(*it, w.At(key));
+}
+
+int Int(const json& o, const char* key, const Where& w) {
+  auto it = o.find(key);
+  if (it == o.end()) return 0;
   if (!it->is_number()) w.At(key).Fail(fmt::format("expects a number, got {}", it->dump()));
-  return it->get<float>();
+  if (auto i = IntFromNumber(*it)) return *i;
+  w.At(key).Fail(fmt::format("expects a whole number within the int range, got {}", it->dump()));
 }
 
 std::string Str(const json& o, const char* key, const Where& w, bool required) {
@@ -44,7 +59,7 @@ Color ColorOf(const json& v, const Where& w) {
   if (!v.is_array() || v.size() < 3 || v.size() > 4) w.Fail(fmt::format("expects [r, g, b] or [r, g, b, a], got {}", v.dump()));
   for (const auto& n : v)
     if (!n.is_number()) w.Fail(fmt::format("expects numbers, got {}", v.dump()));
-  return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
+  return {FloatAt(v[0], w), FloatAt(v[1], w), FloatAt(v[2], w), v.size() == 4 ? FloatAt(v[3], w) : 1.0f};
 }
 
 const json& ObjectAt(const json& o, const char* key, const Where& w) {
@@ -97,7 +112,7 @@ AttachmentData ParseAttachment(const json& o, const Where& w) {
       w.At("points").Fail(fmt::format("expects at least 3 x, y pairs, got {} numbers", pts.size()));
     for (std::size_t i = 0; i < pts.size(); i += 2) {
       if (!pts[i].is_number() || !pts[i + 1].is_number()) w.At("points").Fail("expects numbers");
-      a.points.push_back({pts[i].get<float>(), pts[i + 1].get<float>()});
+      a.points.push_back({FloatAt(pts[i], w.At("points")), FloatAt(pts[i + 1], w.At("points"))});
     }
   } else {
     w.At("type").Fail(fmt::format("expects sprite or shape, got \"{}\"", type));
@@ -231,7 +246,7 @@ SkeletonData SkeletonData::Parse(const json& root, const std::string& file) {
       EventKey e;
       e.time = Num(ev[i], "time", 0, ew);
       e.name = Str(ev[i], "name", ew, true);
-      e.intValue = static_cast<int>(Num(ev[i], "int", 0, ew));
+      e.intValue = Int(ev[i], "int", ew);
       e.stringValue = Str(ev[i], "string", ew, false);
       last = std::max(last, e.time);
       anim.events.push_back(e);

@@ -2,6 +2,7 @@
 
 #include <physfs.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -122,14 +123,26 @@ std::optional<std::string> ClipArchive::Read(const std::string& name, std::strin
   PHYSFS_File* file = PHYSFS_openRead((mountPoint_ + "/" + name).c_str());
   if (!file) return fail(PhysfsError());
   const PHYSFS_sint64 length = PHYSFS_fileLength(file);
+  const std::string entry = label_ + ": entry \"" + name + "\" is broken: ";
+  if (length < 0 || length > kMaxEntryBytes) {
+    PHYSFS_close(file);
+    return fail(entry + "it declares " + std::to_string(length) + " bytes, over the limit of " +
+                std::to_string(kMaxEntryBytes / (1024 * 1024)) + " MiB");
+  }
+  // Read piece by piece rather than allocating the declared size: a stored entry cannot hold more
+  // than the bytes left in the archive, whatever its header says.
   std::string bytes;
-  if (length > 0) {
-    bytes.resize(static_cast<std::size_t>(length));
-    if (PHYSFS_readBytes(file, bytes.data(), static_cast<PHYSFS_uint64>(length)) != length) {
-      std::string why = PhysfsError();
-      PHYSFS_close(file);
-      return fail(why);
-    }
+  char buffer[65536];
+  while (static_cast<PHYSFS_sint64>(bytes.size()) < length) {
+    const auto want = std::min<PHYSFS_uint64>(sizeof buffer, static_cast<PHYSFS_uint64>(length) - bytes.size());
+    const PHYSFS_sint64 n = PHYSFS_readBytes(file, buffer, want);
+    if (n <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  if (static_cast<PHYSFS_sint64>(bytes.size()) != length) {
+    PHYSFS_close(file);
+    return fail(entry + "it declares " + std::to_string(length) + " bytes, the archive holds only " +
+                std::to_string(bytes.size()) + " for it");
   }
   PHYSFS_close(file);
   return bytes;

@@ -11,6 +11,9 @@ namespace engine {
 // are its entries at the top level, named by clip name.
 class ClipArchive {
  public:
+  // No clip the build makes comes near this; an entry declaring more is broken, and never allocated.
+  static constexpr long long kMaxEntryBytes = 64LL * 1024 * 1024;
+
   // The archive in bytes; null and *error when they are not an archive. `label` names it in errors.
   static std::shared_ptr<ClipArchive> Open(std::string label, std::string bytes, std::string* error);
   ~ClipArchive();
@@ -20,7 +23,8 @@ class ClipArchive {
   const std::string& Label() const { return label_; }
   std::vector<std::string> Names() const;
   bool Contains(const std::string& name) const;
-  // The entry's bytes; none (and why in *error) when it is missing or cannot be read.
+  // The entry's bytes; none (and why in *error) when it is missing or cannot be read, or when it is
+  // broken: declaring more than kMaxEntryBytes, or more than the archive holds for it.
   std::optional<std::string> Read(const std::string& name, std::string* error) const;
 
  private:

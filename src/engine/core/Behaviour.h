@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Gui.h"
 
 namespace engine {
 
@@ -18,13 +19,16 @@ struct RoutineStep {
 };
 
 // A component the world calls every frame. Lifecycle: Awake when created, Start before its first
-// frame, FixedUpdate on each fixed step, Update every frame, OnDestroy when destroyed. Classes
+// frame, FixedUpdate on each fixed step, Update every frame, OnGUI in the frame's GUI pass,
+// OnDestroy when destroyed. Classes
 // declare their scene references and callable methods in a static Bind(Binder<Class>&).
 class Behaviour : public Component {
  public:
   virtual void Start() {}
   virtual void Update() {}
   virtual void FixedUpdate() {}
+  // The frame's immediate-mode GUI, after Update and before drawing (the developer panel).
+  virtual void OnGUI(Gui& gui) { (void)gui; }
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool on) { enabled_ = on; }

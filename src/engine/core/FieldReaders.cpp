@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <limits>
 
 #include "engine/core/Component.h"
@@ -10,6 +11,35 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneError.h"
 #include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+std::optional<float> FiniteFloat(const nlohmann::json& v) {
+  if (!v.is_number()) return std::nullopt;
+  const double d = v.get<double>();
+  // Converting a double beyond the float range is undefined, not infinity.
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
+  return static_cast<float>(d);
+}
+
+std::optional<int> IntFromNumber(const nlohmann::json& v) {
+  if (v.is_number_integer()) {
+    if (v.is_number_unsigned()) {
+      const auto u = v.get<std::uint64_t>();
+      if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+      return static_cast<int>(u);
+    }
+    const auto i = v.get<std::int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(i);
+  }
+  if (!v.is_number()) return std::nullopt;
+  const double d = std::trunc(v.get<double>());
+  if (!std::isfinite(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(d);
+}
+
+}  // namespace engine
 
 namespace engine::field_readers {
 namespace {
@@ -20,7 +50,8 @@ namespace {
 
 float Number(const nlohmann::json& v, const char* expected) {
   if (!v.is_number()) Fail(expected, v);
-  return v.get<float>();
+  if (auto f = FiniteFloat(v)) return *f;
+  Fail("a number within the float range", v);
 }
 
 }  // namespace

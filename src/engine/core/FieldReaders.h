@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -14,6 +15,12 @@ namespace engine {
 class Component;
 class LoadContext;
 class Node;
+
+// A JSON number as a float; none when it is no number or would not stay finite as a float (1e39,
+// which a double holds). Every float read from a scene, template, clip or skeleton file goes here.
+std::optional<float> FiniteFloat(const nlohmann::json& v);
+// A JSON number as an int, truncated toward zero; none when it is no number or the int cannot hold it.
+std::optional<int> IntFromNumber(const nlohmann::json& v);
 
 // Readers of one JSON value of a bound field; each throws SceneError naming the expected kind and
 // the value it got.

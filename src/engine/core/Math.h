@@ -4,6 +4,11 @@
 
 namespace engine {
 
+struct Vec2 {
+  float x = 0, y = 0;
+  friend bool operator==(const Vec2&, const Vec2&) = default;
+};
+
 struct Vec3 {
   float x = 0, y = 0, z = 0;
 

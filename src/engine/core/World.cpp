@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <exception>
 #include <cassert>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/ClassInfo.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/SceneError.h"
@@ -29,7 +31,7 @@ bool SafeRelativePath(const std::string& path) {
 
 }  // namespace
 
-World::World() : root_(std::make_unique<Node>(*this, "")) {
+World::World() : root_(std::make_unique<Node>(*this, "")), input_(std::make_unique<InputState>()) {
   root_->isRoot_ = true;
   previous_ = g_current;
   g_current = this;
@@ -247,7 +249,27 @@ void World::Step(float dt) {
   }
   std::erase(systems_, nullptr);
 
+  RunGuiPass(count);
+
   FinishFrame();
+  input_->BeginFrame();
+}
+
+const InputState& World::Input() const { return *input_; }
+InputState& World::MutableInput() { return *input_; }
+
+void World::RunGuiPass(std::size_t count) {
+  if (!gui_) return;
+  for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b->destroyed_ || !b->started_ || !b->IsActiveAndEnabled()) continue;
+    // A GUI handler that throws loses its own buttons for this frame, nobody else's.
+    try {
+      b->OnGUI(*gui_);
+    } catch (const std::exception& e) {
+      Log::Errorf("'{}' OnGUI failed: {}", b->GetNode().Path(), e.what());
+    }
+  }
 }
 
 void World::Run(int frames, float dt) {

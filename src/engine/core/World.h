@@ -15,11 +15,15 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/EngineTime.h"
 #include "engine/core/FrameSystem.h"
+#include "engine/core/Gui.h"
 #include "engine/core/Node.h"
 
 namespace engine {
 
 struct MethodInfo;
+// engine/core/Input.h; not included here, as the UI module's property helper Key<T>(...) shares the
+// name of the Key enum in every file that sees both.
+class InputState;
 
 // Reads an asset file's text by resource path ("scenes/battle.json"); empty when it does not exist.
 using AssetReader = std::function<std::optional<std::string>(const std::string& path)>;
@@ -35,8 +39,11 @@ using AssetReader = std::function<std::optional<std::string>(const std::string& 
 //   5. Update
 //   6. delayed calls, routine steps and delayed destroys that have come due, earliest first
 //   7. frame systems (tweens), in the order they were added
-//   8. end of frame: the last requested scene load, then destroyed objects are freed
-// In phases 3 to 5 behaviours run by ascending update order, then by creation. The game clock is
+//   8. GUI pass: OnGUI of every started, active and enabled behaviour, with the Gui set by SetGui
+//      (none set: no pass); the frame's drawing comes after Step
+//   9. end of frame: the last requested scene load, then destroyed objects are freed; the input's
+//      presses and releases are forgotten, so a press is seen in the frame it happened only
+// In phases 3 to 5 and 8 behaviours run by ascending update order, then by creation. The game clock is
 // registered with a lower order than everything that reads it, so it steps first and every reader sees
 // the new time in the same frame.
 class World {
@@ -73,6 +80,14 @@ class World {
   void SetFixedStep(float seconds) { time_.fixedStep = seconds; }
   void Step(float dt);
   void Run(int frames, float dt);
+
+  // ----- input and the GUI pass
+  // The keyboard and mouse of the current frame, written by the loop (or a test) before Step.
+  const InputState& Input() const;
+  InputState& MutableInput();
+  // The GUI the frame's OnGUI pass draws with; null (the default) runs no pass. Not owned.
+  void SetGui(Gui* gui) { gui_ = gui; }
+  Gui* CurrentGui() const { return gui_; }
 
   // ----- delayed calls by bound method name (no argument), in engine seconds
   bool Invoke(Component& owner, std::string_view method, float seconds);
@@ -125,6 +140,7 @@ class World {
   void MergeNewBehaviours();
   void FinishFrame();
   void LoadPendingScene();
+  void RunGuiPass(std::size_t count);
   void ReplaceScene(const std::string& name, std::unique_ptr<Node> staged);
   std::unique_ptr<Node> BuildScene(const std::string& name);
   void AddTimer(Timer timer);
@@ -145,6 +161,8 @@ class World {
   double nextDue_ = 0;         // no timer is due before this time
   EngineTime time_;
   double fixedAccumulator_ = 0;
+  std::unique_ptr<InputState> input_;
+  Gui* gui_ = nullptr;
 
   AssetReader reader_;
   std::map<std::string, nlohmann::json, std::less<>> assetCache_;

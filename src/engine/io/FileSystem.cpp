@@ -56,6 +56,49 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
   return true;
 }
 
+// The first component of relative below root that is a symbolic link ("JSON/save" for a linked
+// save folder), empty when there is none. Links in the per-user folder are never followed: a read
+// or a keep-aside through one would reach a file outside the player's folder.
+std::string LinkOnTheWay(const std::filesystem::path& root, const std::string& relative) {
+  std::filesystem::path at = root;
+  std::filesystem::path walked;
+  for (const auto& part : std::filesystem::path(relative)) {
+    at /= part;
+    walked /= part;
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(at, ec);
+    if (ec || status.type() == std::filesystem::file_type::not_found) return {};
+    if (status.type() == std::filesystem::file_type::symlink) return walked.generic_string();
+  }
+  return {};
+}
+
+bool IsTemporaryNameOf(const std::string& name, const std::string& file) {
+  const std::string prefix = "." + file + ".tmp-";
+  constexpr std::size_t kMkstempCharacters = 6;
+  if (name.size() != prefix.size() + kMkstempCharacters || name.compare(0, prefix.size(), prefix) != 0) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), [](unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  });
+}
+
+// Temporary files of earlier writes of target that died before their rename: regular files named
+// exactly as Write names them, nothing else.
+void RemoveLeftoverTemporaries(const std::filesystem::path& target) {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(target.parent_path(), ec);
+  if (ec) return;
+  const std::string file = target.filename().string();
+  int removed = 0;
+  for (const auto& entry : it) {
+    if (!IsTemporaryNameOf(entry.path().filename().string(), file)) continue;
+    std::error_code entryError;
+    if (!entry.is_regular_file(entryError) || entry.is_symlink(entryError)) continue;
+    if (std::filesystem::remove(entry.path(), entryError)) ++removed;
+  }
+  if (removed > 0) Log::Infof("removed {} temporary file(s) of interrupted writes of {}", removed, target.string());
+}
+
 }  // namespace
 
 const char* ToString(ReadStatus status) {
@@ -175,6 +218,17 @@ std::optional<ReadResult> RefuseUnsafeRead(std::string_view path) {
 ReadResult FileSystem::Read(std::string_view path) const {
   if (auto refused = RefuseUnsafeRead(path)) return *refused;
   const std::string p(path);
+  if (const std::string link = LinkOnTheWay(roots_.user, p); !link.empty()) {
+    // Refused, not missing: the packaged copy must not stand in for the player's, and the loaders
+    // keep the link aside like any per-user file they cannot use.
+    ReadResult refused;
+    refused.status = ReadStatus::Refused;
+    refused.origin = FileOrigin::User;
+    refused.location = (roots_.user / p).string();
+    refused.error = "the per-user " + link + " is a symbolic link, and links are not followed";
+    Log::Warningf("refused to read {}: {}", refused.location, refused.error);
+    return refused;
+  }
   ReadResult user = ReadFrom(kUserMount, FileOrigin::User, p);
   if (user.status != ReadStatus::Missing) return user;
   ReadResult packaged = ReadFrom(kPackagedMount, FileOrigin::Packaged, p);
@@ -192,7 +246,7 @@ ReadResult FileSystem::ReadPackaged(std::string_view path) const {
 FileOrigin FileSystem::Locate(std::string_view path) const {
   if (!IsSafeRelativePath(path)) return FileOrigin::None;
   const std::string p(path);
-  if (PHYSFS_exists(Join(kUserMount, p).c_str())) return FileOrigin::User;
+  if (PHYSFS_exists(Join(kUserMount, p).c_str()) || !LinkOnTheWay(roots_.user, p).empty()) return FileOrigin::User;
   if (PHYSFS_exists(Join(kPackagedMount, p).c_str())) return FileOrigin::Packaged;
   return FileOrigin::None;
 }
@@ -262,6 +316,7 @@ WriteResult FileSystem::Write(std::string_view path, std::string_view bytes) {
   std::filesystem::create_directories(target.parent_path(), ec);
   if (ec) return fail("cannot create the folder " + target.parent_path().string() + ": " + ec.message());
 
+  RemoveLeftoverTemporaries(target);
   std::string temp = (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return fail("cannot create a temporary file: " + Errno());
@@ -312,12 +367,19 @@ std::optional<std::string> FileSystem::KeepAside(std::string_view path, std::str
   if (!why.empty()) return fail(why);
   const std::filesystem::path source = roots_.user / std::string(path);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(source, ec))) {
+  // A link is moved itself, never its target; a link on the way there would move a file outside the
+  // per-user folder, so that is refused.
+  const std::string link = LinkOnTheWay(roots_.user, std::string(path));
+  const auto status = std::filesystem::symlink_status(source, ec);
+  if (!link.empty() && link != std::filesystem::path(std::string(path)).generic_string())
+    return fail("the per-user " + link + " is a symbolic link");
+  if (!std::filesystem::is_regular_file(status) && !std::filesystem::is_symlink(status)) {
     return fail("no per-user copy at " + source.string());
   }
   const std::string base = std::string(path) + ".broken-" + UtcStamp();
   std::string name = base;
-  for (int n = 2; std::filesystem::exists(roots_.user / name, ec); ++n) name = base + "-" + std::to_string(n);
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(roots_.user / name, ec)); ++n)
+    name = base + "-" + std::to_string(n);
   std::filesystem::rename(source, roots_.user / name, ec);
   if (ec) return fail(ec.message());
   Log::Warningf("kept the unreadable file {} aside as {}", source.string(), (roots_.user / name).string());

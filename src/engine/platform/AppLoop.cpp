@@ -37,7 +37,7 @@ bool AppLoop::RunFrame() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) RequestQuit();
-    input_.HandleEvent(event);
+    ApplySdlEvent(input_, event);
   }
   const std::int64_t now = clock_.now();
   float dt = lastFrame_ < 0 ? 0 : static_cast<float>(static_cast<double>(now - lastFrame_) / 1e9);

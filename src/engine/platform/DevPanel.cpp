@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -84,6 +85,7 @@ void DevPanel::BeginFrame(const InputState& input, float dt) {
   ImGui::NewFrame();
   inFrame_ = true;
   buttonId_ = 0;
+  buttons_.clear();
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::SetNextWindowSize(io.DisplaySize);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
@@ -94,14 +96,19 @@ void DevPanel::BeginFrame(const InputState& input, float dt) {
                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoScrollWithMouse);
 }
 
-bool DevPanel::Button(const RectF& rect, std::string_view label) {
+bool DevPanel::Covers(Vec2 point) const {
+  return std::any_of(buttons_.begin(), buttons_.end(), [&](const GuiRect& r) { return r.Contains(point); });
+}
+
+bool DevPanel::Button(const GuiRect& rect, std::string_view label) {
   if (!inFrame_) return false;
+  buttons_.push_back(rect);
   ContextScope scope(context_);
   ImGui::SetCursorPos(ImVec2(rect.x, rect.y));
   // Labels may repeat or change (a toggle's text), so buttons are told apart by their place.
   ImGui::PushID(buttonId_++);
   const std::string text(label);
-  const bool clicked = ImGui::Button(text.c_str(), ImVec2(rect.w, rect.h));
+  const bool clicked = ImGui::Button(text.c_str(), ImVec2(rect.width, rect.height));
   ImGui::PopID();
   return clicked;
 }

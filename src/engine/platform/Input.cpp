@@ -33,43 +33,29 @@ std::optional<MouseButton> ButtonOf(Uint8 button) {
 
 }  // namespace
 
-void InputState::Apply(State& state, bool down) {
-  if (down && !state.held) state.pressed = true;
-  if (!down && state.held) state.released = true;
-  state.held = down;
-}
-
-void InputState::BeginFrame() {
-  for (State& s : keys_) s.pressed = s.released = false;
-  for (State& s : buttons_) s.pressed = s.released = false;
-}
-
-void InputState::ReleaseAll() {
-  for (State& s : keys_) Apply(s, false);
-  for (State& s : buttons_) Apply(s, false);
-}
-
-void InputState::SetKey(Key key, bool down) { Apply(keys_[Index(key)], down); }
-void InputState::SetMouseButton(MouseButton button, bool down) { Apply(buttons_[Index(button)], down); }
-
-void InputState::HandleEvent(const SDL_Event& event) {
+void ApplySdlEvent(InputState& input, const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      // Auto-repeat is not a new press.
       if (event.key.repeat) return;
-      if (auto key = KeyOf(event.key.keysym.sym)) SetKey(*key, event.type == SDL_KEYDOWN);
+      if (auto key = KeyOf(event.key.keysym.sym)) input.SetKey(*key, event.type == SDL_KEYDOWN);
       return;
     case SDL_MOUSEMOTION:
-      mouse_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+      input.SetMousePosition({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      mouse_ = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
-      if (auto button = ButtonOf(event.button.button)) SetMouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN);
+      input.SetMousePosition({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+      if (auto button = ButtonOf(event.button.button))
+        input.SetMouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN);
       return;
+    case SDL_MOUSEWHEEL: {
+      const float steps = static_cast<float>(event.wheel.y);
+      input.AddScroll(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -steps : steps);
+      return;
+    }
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
       return;
     default: return;
   }

@@ -1,51 +1,13 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-
-#include "engine/render/Geometry.h"
+#include "engine/core/Input.h"
 
 union SDL_Event;
 
 namespace engine {
 
-// The keys the game reads. Plus covers the main keyboard's plus/equals key.
-enum class Key { Space, Escape, Plus, KeypadPlus, Minus, KeypadMinus, LeftCtrl, E, Count };
-enum class MouseButton { Left, Middle, Right, Count };
-
-// Keyboard and mouse state of one frame: pressed and released this frame, held now.
-class InputState {
- public:
-  // Call once a frame before the frame's events: forgets last frame's presses and releases.
-  void BeginFrame();
-  void HandleEvent(const SDL_Event& event);
-  // When the window loses focus nothing stays held.
-  void ReleaseAll();
-
-  bool Pressed(Key key) const { return keys_[Index(key)].pressed; }
-  bool Released(Key key) const { return keys_[Index(key)].released; }
-  bool Held(Key key) const { return keys_[Index(key)].held; }
-  bool Pressed(MouseButton b) const { return buttons_[Index(b)].pressed; }
-  bool Released(MouseButton b) const { return buttons_[Index(b)].released; }
-  bool Held(MouseButton b) const { return buttons_[Index(b)].held; }
-  Vec2 MousePosition() const { return mouse_; }
-
-  // For tests and scripted play.
-  void SetKey(Key key, bool down);
-  void SetMouseButton(MouseButton button, bool down);
-  void SetMousePosition(Vec2 position) { mouse_ = position; }
-
- private:
-  struct State {
-    bool held = false, pressed = false, released = false;
-  };
-  static void Apply(State& state, bool down);
-  template <class E>
-  static std::size_t Index(E e) { return static_cast<std::size_t>(e); }
-
-  std::array<State, static_cast<std::size_t>(Key::Count)> keys_{};
-  std::array<State, static_cast<std::size_t>(MouseButton::Count)> buttons_{};
-  Vec2 mouse_;
-};
+// Turns one SDL event into the input state: the game's keys, the mouse, focus loss (auto-repeat is
+// not a new press; keys the game does not read are ignored).
+void ApplySdlEvent(InputState& input, const SDL_Event& event);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -14,6 +15,17 @@ NormalisedViewport ViewportForAspect(float screenWidth, float screenHeight, floa
   }
   const float h = aspect / targetAspect;
   return {0, (1 - h) / 2, 1, h};
+}
+
+NormalisedViewport FitViewport(const NormalisedViewport& current, int outputWidth, int outputHeight,
+                               float targetAspect) {
+  if (outputWidth <= 0 || outputHeight <= 0) return current;
+  return ViewportForAspect(static_cast<float>(outputWidth), static_cast<float>(outputHeight), targetAspect);
+}
+
+float FitCanvasMatch(float current, int outputWidth, int outputHeight) {
+  if (outputWidth <= 0 || outputHeight <= 0) return current;
+  return static_cast<std::int64_t>(outputWidth) * 9 > static_cast<std::int64_t>(outputHeight) * 16 ? 1.0f : 0.0f;
 }
 
 RectF OrthoCamera::ViewportPixels(float outputWidth, float outputHeight) const {

@@ -13,6 +13,14 @@ struct NormalisedViewport {
 // Letter-box or pillar-box a target aspect (width / height) inside a screen of another aspect.
 NormalisedViewport ViewportForAspect(float screenWidth, float screenHeight, float targetAspect);
 
+// The fits a scene runs when it starts. An output of width or height 0 (a minimised window) keeps
+// the current value: there is no aspect to fit to.
+NormalisedViewport FitViewport(const NormalisedViewport& current, int outputWidth, int outputHeight,
+                               float targetAspect);
+// Match height (1) when the output is wider than 16:9, else width (0). Decided in integers
+// (w * 9 > h * 16), so an exact 16:9 size never tips over through float rounding.
+float FitCanvasMatch(float current, int outputWidth, int outputHeight);
+
 // Orthographic camera over the world: y grows upwards, orthographicSize is half the visible height
 // in world units; the visible width follows from the viewport's aspect.
 struct OrthoCamera {

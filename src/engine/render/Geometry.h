@@ -8,11 +8,6 @@
 
 namespace engine {
 
-struct Vec2 {
-  float x = 0, y = 0;
-  friend bool operator==(const Vec2&, const Vec2&) = default;
-};
-
 struct RectF {
   float x = 0, y = 0, w = 0, h = 0;
   static RectF Centered(float cx, float cy, float w, float h) { return {cx - w / 2, cy - h / 2, w, h}; }

@@ -2,7 +2,14 @@
 
 #include <SDL_ttf.h>
 
+#include <atomic>
+
 namespace engine {
+
+GlyphCache::GlyphCache(Renderer& renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {
+  static std::atomic<std::uint64_t> made{0};
+  id_ = ++made;
+}
 
 const GlyphCache::Glyph* GlyphCache::Get(const FontFace& face, int size, char32_t codePoint) {
   Key key{face.file, face.index, size, codePoint};

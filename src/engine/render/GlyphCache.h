@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -20,7 +21,11 @@ class GlyphCache {
     float ascent = 0;  // of the font: the texture's top is this far above the baseline
   };
 
-  GlyphCache(Renderer& renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+  GlyphCache(Renderer& renderer, FontLibrary& fonts);
+
+  // Distinct for every cache made in the process: glyph pointers kept elsewhere name the cache
+  // they came from. A glyph's address stays the same as long as its cache lives.
+  std::uint64_t Id() const { return id_; }
 
   const Glyph* Get(const FontFace& face, int size, char32_t codePoint);
   float Ascent(const FontFace& face, int size);
@@ -44,6 +49,7 @@ class GlyphCache {
   using Key = std::tuple<std::string, long, int, char32_t>;
   Renderer& renderer_;
   FontLibrary& fonts_;
+  std::uint64_t id_;
   std::map<Key, Glyph> glyphs_;
 };
 

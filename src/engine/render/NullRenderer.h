@@ -18,6 +18,7 @@ class NullRenderer : public Renderer {
     Rgba8 color;
     bool flipX = false, flipY = false;
     std::optional<RectF> clip;
+    float rotationDegrees = 0;  // sprite: clockwise about the centre of dest
   };
 
   NullRenderer(int width, int height) : width_(width), height_(height) {}
@@ -40,8 +41,8 @@ class NullRenderer : public Renderer {
   void BackendClear(Rgba8) override { building_.clear(); }
   void BackendClip(const std::optional<RectF>& pixels) override { clip_ = pixels; }
   void BackendSprite(const Texture& texture, const RectF&, const RectF& dest, Rgba8 color, bool flipX, bool flipY,
-                     float) override {
-    building_.push_back({Record::Kind::Sprite, &texture, dest, color, flipX, flipY, clip_});
+                     float rotationDegrees) override {
+    building_.push_back({Record::Kind::Sprite, &texture, dest, color, flipX, flipY, clip_, rotationDegrees});
   }
   void BackendRect(const RectF& rect, Rgba8 color) override {
     building_.push_back({Record::Kind::Rect, nullptr, rect, color, false, false, clip_});

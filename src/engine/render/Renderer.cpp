@@ -40,7 +40,17 @@ void Renderer::EndFrame() {
   }
   queue_.clear();
   BackendClip(std::nullopt);
+  if (captureNext_) {
+    captureNext_ = false;
+    capture_ = Screenshot();
+  }
   BackendPresent();
+}
+
+std::optional<Image> Renderer::TakeCapture() {
+  std::optional<Image> taken = std::move(capture_);
+  capture_.reset();
+  return taken;
 }
 
 RectF Renderer::ToScreen(const RectF& rect, Space space) const {
@@ -95,7 +105,8 @@ void Renderer::Run(const LineDraw& draw) {
 }
 
 void Renderer::Run(const GeometryDraw& draw) {
-  std::vector<Vertex> vertices = draw.vertices;
+  std::vector<Vertex>& vertices = screenVertices_;
+  vertices.assign(draw.vertices.begin(), draw.vertices.end());
   for (Vertex& v : vertices) v.position = ToScreen(v.position, draw.space);
   if (draw.clip) {
     currentClip_ = draw.clip;

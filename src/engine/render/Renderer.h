@@ -100,6 +100,11 @@ class Renderer {
   // Runs the frame's draws in order and presents.
   void EndFrame();
   std::size_t QueuedDraws() const { return queue_.size(); }
+  // The next EndFrame reads its pixels after the draws and before presenting (after a present a
+  // window's back buffer is undefined); TakeCapture hands them over once. A backend that keeps no
+  // pixels captures an empty image.
+  void CaptureNextFrame() { captureNext_ = true; }
+  std::optional<Image> TakeCapture();
 
   // Converts a rectangle or point of a space to output pixels.
   RectF ToScreen(const RectF& rect, Space space) const;
@@ -135,6 +140,9 @@ class Renderer {
   std::vector<Queued> queue_;
   std::vector<std::size_t> order_;
   std::optional<std::optional<RectF>> currentClip_;
+  bool captureNext_ = false;
+  std::optional<Image> capture_;
+  std::vector<Vertex> screenVertices_;  // one geometry draw's, reused
 };
 
 }  // namespace engine

@@ -8,7 +8,30 @@
 namespace engine {
 
 SdlTexture::~SdlTexture() {
+  for (SDL_Texture* m : mirrored_)
+    if (m) SDL_DestroyTexture(m);
   if (texture_) SDL_DestroyTexture(texture_);
+}
+
+namespace {
+
+// Sets the mod only when it differs from what the texture has, so that plain draws of plain
+// textures (white and opaque) make no mod calls at all. The texture is asked, not remembered:
+// code drawing through SDL directly may change it.
+void SetMod(SDL_Texture* texture, Rgba8 wanted) {
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  if (r != wanted.r || g != wanted.g || b != wanted.b) SDL_SetTextureColorMod(texture, wanted.r, wanted.g, wanted.b);
+  if (a != wanted.a) SDL_SetTextureAlphaMod(texture, wanted.a);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+  SDL_RendererInfo info;
+  keepsMirrors_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                  SDL_RenderTargetSupported(renderer_);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool software, std::string* error) {
@@ -92,17 +115,59 @@ void SdlRenderer::BackendClip(const std::optional<RectF>& pixels) {
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
+SDL_Texture* SdlRenderer::Mirrored(const SdlTexture& texture, int flip) {
+  const int index = flip == SDL_FLIP_HORIZONTAL ? 0 : flip == SDL_FLIP_VERTICAL ? 1 : 2;
+  SDL_Texture*& m = texture.mirrored_[index];
+  if (!m && !texture.mirrorFailed_[index]) {
+    // Drawn once into a target of the same format: no blending, no mod, so the pixels are moved
+    // exactly as a mirrored copy would move them.
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture.texture_, &format, nullptr, &w, &h);
+    SDL_Texture* made = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture.texture_, &blend);
+    bool ok = made && SDL_SetRenderTarget(renderer_, made) == 0;
+    if (ok) {
+      SetMod(texture.texture_, Rgba8::White());
+      SDL_SetTextureBlendMode(texture.texture_, SDL_BLENDMODE_NONE);
+      ok = SDL_RenderCopyEx(renderer_, texture.texture_, nullptr, nullptr, 0, nullptr,
+                            static_cast<SDL_RendererFlip>(flip)) == 0;
+      SDL_SetTextureBlendMode(texture.texture_, blend);
+      SDL_SetRenderTarget(renderer_, previous);
+    }
+    if (ok) {
+      SDL_SetTextureBlendMode(made, blend);
+      m = made;
+    } else {
+      if (made) SDL_DestroyTexture(made);
+      texture.mirrorFailed_[index] = true;  // mirror per draw from now on
+    }
+  }
+  return m;
+}
+
 void SdlRenderer::BackendSprite(const Texture& texture, const RectF& source, const RectF& dest, Rgba8 color,
                                 bool flipX, bool flipY, float rotationDegrees) {
-  SDL_Texture* native = static_cast<const SdlTexture&>(texture).Get();
-  SDL_SetTextureColorMod(native, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(native, color.a);
-  const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
-                     static_cast<int>(source.h)};
+  const auto& sdl = static_cast<const SdlTexture&>(texture);
+  SDL_Texture* native = sdl.Get();
+  SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
+               static_cast<int>(source.h)};
   const SDL_FRect dst{dest.x, dest.y, dest.w, dest.h};
   int flip = SDL_FLIP_NONE;
   if (flipX) flip |= SDL_FLIP_HORIZONTAL;
   if (flipY) flip |= SDL_FLIP_VERTICAL;
+  if (flip != SDL_FLIP_NONE && keepsMirrors_) {
+    if (SDL_Texture* mirrored = Mirrored(sdl, flip)) {
+      // The same texels, counted from the mirrored side.
+      if (flipX) src.x = texture.Width() - src.x - src.w;
+      if (flipY) src.y = texture.Height() - src.y - src.h;
+      native = mirrored;
+      flip = SDL_FLIP_NONE;
+    }
+  }
+  SetMod(native, color);
   if (flip == SDL_FLIP_NONE && rotationDegrees == 0) {
     SDL_RenderCopyF(renderer_, native, &src, &dst);
   } else {
@@ -122,17 +187,16 @@ void SdlRenderer::BackendLine(Vec2 from, Vec2 to, Rgba8 c) {
 }
 
 void SdlRenderer::BackendGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-  std::vector<SDL_Vertex> native(vertices.size());
+  vertices_.resize(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const Vertex& v = vertices[i];
-    native[i] = SDL_Vertex{{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
+    vertices_[i] = SDL_Vertex{{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
   }
-  SDL_Texture* tex = texture ? static_cast<const SdlTexture*>(texture)->Get() : nullptr;
-  if (tex) {
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-  }
-  SDL_RenderGeometry(renderer_, tex, native.data(), static_cast<int>(native.size()),
+  const auto* sdl = static_cast<const SdlTexture*>(texture);
+  SDL_Texture* tex = sdl ? sdl->Get() : nullptr;
+  // The vertex colours tint; the texture's own mod must be plain.
+  if (tex) SetMod(tex, Rgba8::White());
+  SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()),
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
@@ -9,6 +10,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -16,10 +18,16 @@ class SdlTexture : public Texture {
  public:
   SdlTexture(SDL_Texture* texture, int width, int height) : Texture(width, height), texture_(texture) {}
   ~SdlTexture() override;
+  SdlTexture(const SdlTexture&) = delete;
+  SdlTexture& operator=(const SdlTexture&) = delete;
   SDL_Texture* Get() const { return texture_; }
 
  private:
+  friend class SdlRenderer;
   SDL_Texture* texture_;
+  // Made on the first mirrored draw: index 0 mirrored left to right, 1 upside down, 2 both.
+  mutable SDL_Texture* mirrored_[3] = {nullptr, nullptr, nullptr};
+  mutable bool mirrorFailed_[3] = {false, false, false};
 };
 
 // The SDL_Renderer backend: over a window's renderer, or over a surface with SDL's software
@@ -48,9 +56,16 @@ class SdlRenderer : public Renderer {
   void BackendPresent() override;
 
  private:
-  SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {}
+  SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+  // The texture that draws a mirrored copy without mirroring per draw; none when it cannot be made.
+  SDL_Texture* Mirrored(const SdlTexture& texture, int flip);
+
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // owned when offscreen
+  // SDL's software renderer mirrors through a temporary surface on every flipped copy; it draws
+  // from mirrored textures made once instead. Other renderers mirror for free.
+  bool keepsMirrors_ = false;
+  std::vector<SDL_Vertex> vertices_;  // reused by every geometry draw
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ struct TextLayoutOptions {
   VAlign vAlign = VAlign::Top;
   // Extra space between lines in hundredths of the line's font size (negative tightens).
   float lineSpacing = 0;
+  friend bool operator==(const TextLayoutOptions&, const TextLayoutOptions&) = default;
 };
 
 struct PlacedGlyph {

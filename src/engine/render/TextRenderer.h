@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/GlyphCache.h"
 #include "engine/render/Renderer.h"
@@ -24,8 +26,37 @@ struct TextDraw {
   SortKey sort;
 };
 
+// A label's layout kept across frames: parsing and laying out happen again only when the text, the
+// face, the size, the colour outside tags or the box change, and the glyphs are looked up again
+// only when the label's size on the output changes too. Fades (alpha), moves and order are free.
+class TextLayoutCache {
+ public:
+  const TextLayoutResult& Layout(GlyphCache& glyphs, const TextDraw& draw);
+  // The glyph of every placed glyph of the current layout at an output size (pixels per text pixel).
+  const std::vector<const GlyphCache::Glyph*>& Glyphs(GlyphCache& glyphs, const FontFace& face, float zoom);
+  // How many times it has laid the text out.
+  int LayoutCount() const { return layouts_; }
+
+ private:
+  bool Matches(const GlyphCache& glyphs, const TextDraw& draw) const;
+
+  bool valid_ = false;
+  std::uint64_t glyphCache_ = 0;
+  std::string text_, faceFile_;
+  long faceIndex_ = 0;
+  int size_ = 0;
+  Rgba8 color_;
+  TextLayoutOptions options_;
+  TextLayoutResult result_;
+  int layouts_ = 0;
+  float zoom_ = 0;  // of glyphs_; 0 when they are not looked up
+  std::vector<const GlyphCache::Glyph*> glyphs_;
+};
+
 // Lays the label out, queues one sprite per glyph and gives back the layout (in text pixels).
 TextLayoutResult DrawText(Renderer& renderer, GlyphCache& glyphs, const TextDraw& draw);
+// The same with the layout kept in a cache that the label owns.
+const TextLayoutResult& DrawText(Renderer& renderer, GlyphCache& glyphs, const TextDraw& draw, TextLayoutCache& cache);
 
 // The layout alone, for size-to-content boxes that need no drawing.
 TextLayoutResult MeasureText(GlyphCache& glyphs, const TextDraw& draw);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/core/FieldReaders.h"
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
@@ -14,9 +16,13 @@ const PropTable<LayoutGroup>& LayoutGroup::Props() {
       {"padding", [](LayoutGroup& g, const nlohmann::json& v, LoadContext&) {
          if (!v.is_array() || v.size() != 4)
            throw SceneError(fmt::format("expects [left, right, top, bottom], got {}", v.dump()));
-         for (const auto& n : v)
-           if (!n.is_number()) throw SceneError(fmt::format("expects [left, right, top, bottom], got {}", v.dump()));
-         g.padding = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+         float side[4];
+         for (std::size_t i = 0; i < 4; ++i) {
+           const std::optional<float> f = FiniteFloat(v[i]);
+           if (!f) throw SceneError(fmt::format("expects [left, right, top, bottom] within the float range, got {}", v.dump()));
+           side[i] = *f;
+         }
+         g.padding = {side[0], side[1], side[2], side[3]};
        }},
       {"childAlignment", [](LayoutGroup& g, const nlohmann::json& v, LoadContext&) {
          ReadTextAlignment(v, g.alignX, g.alignY);
@@ -130,9 +136,12 @@ int GridLayoutGroup::Columns(int childCount) const {
     case Constraint::FixedColumnCount: return constraintCount;
     case Constraint::FixedRowCount: return std::max(1, (childCount + constraintCount - 1) / constraintCount);
     case Constraint::Flexible: {
+      // A step of 0 or less, or a width no int holds, fits no sensible count: one column.
       const float inner = OwnSize().x - padding.left - padding.right;
-      const int fit = static_cast<int>(std::floor((inner + spacing.x) / (cellSize.x + spacing.x)));
-      return std::clamp(fit, 1, childCount);
+      const float step = cellSize.x + spacing.x;
+      const double fit = step > 0 ? std::floor((static_cast<double>(inner) + spacing.x) / step) : 0.0;
+      if (!(fit >= 1)) return 1;
+      return fit >= childCount ? childCount : static_cast<int>(fit);
     }
   }
   return 1;

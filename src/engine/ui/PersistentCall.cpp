@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "engine/core/FieldReaders.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -21,7 +22,10 @@ MethodArg ArgFromJson(const nlohmann::json& v) {
     if (i < INT32_MIN || i > INT32_MAX) throw SceneError(fmt::format("key 'arg': {} does not fit an int", v.dump()));
     return static_cast<int>(i);
   }
-  if (v.is_number()) return v.get<float>();
+  if (v.is_number()) {
+    if (auto f = FiniteFloat(v)) return *f;
+    throw SceneError(fmt::format("key 'arg': {} is beyond the float range", v.dump()));
+  }
   if (v.is_string()) return v.get<std::string>();
   throw SceneError(fmt::format("key 'arg': expects a number, text or true/false, got {}", v.dump()));
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SceneCamera.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -41,6 +42,8 @@ void RegisterUiTypes() {
   r.Register<SpriteRenderer, Component>("SpriteRenderer");
   r.Register<WorldText, Component>("WorldText");
   r.Register<PointerArea, Component>("PointerArea");
+  r.Register<CameraComponent, Component>("Camera");
+  r.Register<CanvasScalerComponent, Component>("CanvasScaler");
 }
 
 }  // namespace engine

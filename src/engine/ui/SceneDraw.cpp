@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
+#include "engine/ui/SceneCamera.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ void DrawWorldTree(Node& node, DrawResources& resources) {
 void DrawScene(World& world, DrawResources& resources) {
   if (!resources.renderer) return;
   Renderer& r = *resources.renderer;
+  ApplySceneView(world, r);
   UiSystem& ui = UiSystem::Of(world);
   ui.SetResources(&resources);
   ui.SetScreen(static_cast<float>(r.OutputWidth()), static_cast<float>(r.OutputHeight()), r.Canvas(), r.Camera());

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +31,9 @@ using PropTable = std::vector<Prop<T>>;
 inline Vec2 ReadVec2(const nlohmann::json& v) {
   if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
     throw SceneError(fmt::format("expects an array of 2 numbers, got {}", v.dump()));
-  return {v[0].get<float>(), v[1].get<float>()};
+  const std::optional<float> x = FiniteFloat(v[0]), y = FiniteFloat(v[1]);
+  if (!x || !y) throw SceneError(fmt::format("expects an array of 2 numbers within the float range, got {}", v.dump()));
+  return {*x, *y};
 }
 
 template <class F>
@@ -43,6 +46,11 @@ F ReadValue(const nlohmann::json& v, LoadContext& context) {
   }
 }
 
+// Kept in a namespace of its own and brought in by a using-directive: engine::Key is also the
+// keyboard's key enum, and a function declared beside it would hide that type in every file that
+// sees both. Qualified, engine::Key names the enum.
+namespace prop_keys {
+
 // A key read straight into a member.
 template <class T, class F, class Owner>
 Prop<T> Key(std::string key, F Owner::*member) {
@@ -50,6 +58,9 @@ Prop<T> Key(std::string key, F Owner::*member) {
             static_cast<Owner&>(self).*member = ReadValue<F>(v, c);
           }};
 }
+
+}  // namespace prop_keys
+using namespace prop_keys;
 
 // A key that names one of a few members of an enum.
 template <class E>

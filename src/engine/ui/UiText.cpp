@@ -123,7 +123,7 @@ void UiText::Draw(const DrawContext& context) {
     const RectF& r = context.rect;
     if (r.x + r.w <= c.x || r.x >= c.x + c.w || r.y + r.h <= c.y || r.y >= c.y + c.h) return;
   }
-  DrawText(context.R(), *context.resources.glyphs, draw);
+  DrawText(context.R(), *context.resources.glyphs, draw, layout_);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -39,6 +40,11 @@ class UiText : public Graphic {
   void Draw(const DrawContext& context) override;
   void ReadProperties(const nlohmann::json& object, LoadContext& context) override;
   static const PropTable<UiText>& Props();
+  // The layout kept from the last draw.
+  const TextLayoutCache& LayoutCache() const { return layout_; }
+
+ private:
+  TextLayoutCache layout_;
 };
 
 // Metrics for laying text out with no font at hand (headless): half an em for Latin, a full em for

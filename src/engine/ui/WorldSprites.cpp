@@ -78,12 +78,12 @@ void WorldText::Draw(const DrawContext& context) {
   draw.scale = 1 / pixelsPerUnit * std::fabs(GetNode().WorldScale().x);
   draw.space = Space::World;
   draw.sort = context.sort;
-  const TextLayoutResult measured = MeasureText(*context.resources.glyphs, draw);
-  const float boxW = width > 0 ? width : measured.contentWidth;
+  // Without a width the box is the text's own width, which centres it as the layout already does.
+  const TextLayoutResult& layout = layout_.Layout(*context.resources.glyphs, draw);
+  const float boxW = width > 0 ? width : layout.contentWidth;
   const Vec3 p = GetNode().WorldPosition();
-  draw.layout.boxWidth = boxW;
-  draw.origin = {p.x - boxW * draw.scale / 2, p.y + measured.contentHeight * draw.scale / 2};
-  DrawText(context.R(), *context.resources.glyphs, draw);
+  draw.origin = {p.x - boxW * draw.scale / 2, p.y + layout.contentHeight * draw.scale / 2};
+  DrawText(context.R(), *context.resources.glyphs, draw, layout_);
 }
 
 void PointerArea::ReadProperties(const nlohmann::json& object, LoadContext& context) {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Drawable.h"
 #include "engine/ui/UiProps.h"
 
@@ -50,6 +51,11 @@ class WorldText : public Component, public Tintable, public Drawable {
 
   void Draw(const DrawContext& context) override;
   void ReadProperties(const nlohmann::json& object, LoadContext& context) override;
+  // The layout kept from the last draw.
+  const TextLayoutCache& LayoutCache() const { return layout_; }
+
+ private:
+  TextLayoutCache layout_;
 };
 
 // Makes a stage object take the pointer: a world rectangle centred on the node (plus offset); with

@@ -13,6 +13,11 @@ namespace record_text {
 std::size_t CharacterCount(const std::string& text);
 inline constexpr std::size_t kShortestRecordText = 4;
 
+// A file's text for one log line: control characters and bytes that are not UTF-8 escaped, and only
+// the first kLoggedTextBytes of a longer text, followed by the file's size.
+inline constexpr std::size_t kLoggedTextBytes = 4096;
+std::string LogLineOf(const std::string& text);
+
 // The record mapped from a JSON object text; DataFileError naming the file (and line or key).
 template <class R>
 std::shared_ptr<R> ParseRecord(const std::string& location, const std::string& text) {

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <exception>
 #include <optional>
 #include <utility>
 
@@ -59,11 +60,12 @@ void _GameUtilTools::LoadGameSaveDateOne() {
     engine::Log::Warning("LoadGameDateOne" + file.location + " cannot be read: " + file.error);
     unusable = true;
   } else if (record_text::CharacterCount(file.text) >= record_text::kShortestRecordText) {
-    engine::Log::Info(file.text);
+    engine::Log::Info(record_text::LogLineOf(file.text));
     try {
       parsed = record_text::ParseRecord<GameSaveDataSet>(file.location, file.text);
       CheckNumberTexts(file.location, *parsed);
-    } catch (const DataFileError& e) {
+    } catch (const std::exception& e) {
+      // Whatever the parser or the mapping throws, the file cannot be used: it is kept aside below.
       engine::Log::Warning(std::string("LoadGameDateOne") + e.what());
       parsed = nullptr;
       unusable = true;

@@ -1,3 +1,5 @@
+#include <exception>
+
 #include "engine/core/Log.h"
 #include "game/data/GameUtilTools.h"
 #include "game/data/RecordText.h"
@@ -18,7 +20,8 @@ void _GameUtilTools::LoadGameDateOne() {
   } else if (record_text::CharacterCount(file.text) >= record_text::kShortestRecordText) {
     try {
       parsed = record_text::ParseRecord<GameDataSet>(file.location, file.text);
-    } catch (const DataFileError& e) {
+    } catch (const std::exception& e) {
+      // Whatever the parser or the mapping throws, the file cannot be used: it is kept aside below.
       engine::Log::Warning(std::string("LoadGameDateOne") + e.what());
       unusable = true;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/data/JsonTextFault.h"
+
 namespace table_reading {
 
 namespace {
@@ -11,23 +13,13 @@ bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-// nlohmann prefixes its messages with an exception id that means nothing to a reader of the log.
-std::string WithoutExceptionId(const std::string& what) {
-  if (!what.empty() && what.front() == '[') {
-    auto close = what.find("] ");
-    if (close != std::string::npos) return what.substr(close + 2);
-  }
-  return what;
-}
-
 }  // namespace
 
 ordered_json ParseDataText(const std::string& file, const std::string& text) {
-  try {
-    return ordered_json::parse(text);
-  } catch (const ordered_json::parse_error& e) {
-    throw DataFileError(file + ": " + WithoutExceptionId(e.what()));
-  }
+  JsonTextFault fault;
+  std::optional<ordered_json> json = TryParseJsonText(text, &fault);
+  if (!json) throw DataFileError(file + ": " + fault.Text());
+  return std::move(*json);
 }
 
 BaseFile ReadBaseFile(const std::string& name) {

@@ -20,7 +20,8 @@
 
 namespace table_reading {
 
-// Parses a data file's text; a syntax error names the file and the line.
+// Parses a data file's text; any parser failure is a DataFileError naming the file, the line and
+// column, and the row and key where they can be told.
 ordered_json ParseDataText(const std::string& file, const std::string& text);
 
 // The parsed base file: missing, unreadable, empty or malformed is a DataFileError naming it.

@@ -9,6 +9,7 @@
 #include "game/display/BGMManager.h"
 #include "game/display/ViewRoutingTypes.h"
 #include "game/state/GameTimeController.h"
+#include "game/title/BuildSceneLoader.h"
 
 void RegisterGameTypes() {
   // Engine modules, bottom up.
@@ -21,5 +22,6 @@ void RegisterGameTypes() {
   RegisterLanguageWidgetTypes();
   RegisterViewRoutingTypes();
   RegisterBGMManagerType();
+  BuildSceneLoader::RegisterType();
   RegisterBattleTypes();
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/anim/Animator.h"
@@ -12,6 +13,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/TempDir.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SceneDraw.h"
@@ -126,6 +128,63 @@ TEST_F(AnimTest, TintSkinAndVisibilityReachTheDraw) {
   skeleton.SetAnimation(0, "animation", false);
   skeleton.Advance(1);  // the hand fades out completely
   EXPECT_EQ(Draw(skeleton).size(), 1u);
+}
+
+TEST_F(AnimTest, RectangularPartsDrawAsTurnedCopiesAndShearedOnesAsTriangles) {
+  // The fist gets a texture (in the per-user folder); the body is a shape and stays triangles.
+  std::filesystem::create_directories(user.path() / "Skeleton/test");
+  ASSERT_TRUE(engine::SavePng({4, 2, std::vector<std::uint8_t>(4 * 2 * 4, 255)}, (user.path() / "Skeleton/test/fist.png").string()));
+  engine::NullRenderer renderer(1920, 1080);  // 108 pixels a world unit, the origin at (960, 540)
+  engine::TextureLibrary textures(renderer);
+  engine::DrawResources resources{&renderer, &textures, nullptr, nullptr};
+  auto& skeleton = NewSkeleton();
+  skeleton.SetAnimation(0, "animation", false);
+  using Kind = engine::NullRenderer::Record::Kind;
+  struct Case {
+    const char* name;
+    float time;          // into the animation: the arm turns 90 degrees and rises 4 units over 1 s
+    engine::Vec3 scale;  // of the node
+    bool facingLeft;
+    Kind kind;
+    engine::Vec2 centre;  // of the fist, in pixels
+    float width, height, degrees;
+    bool flipX;
+  };
+  const Case cases[] = {
+      {"at rest", 0, {1, 1, 1}, false, Kind::Sprite, {960 + 1080, 540}, 432, 216, 0, false},
+      // Counter-clockwise in the world, y up, is anticlockwise on the screen too: negative degrees.
+      {"arm raised 45 degrees", 0.5f, {1, 1, 1}, false, Kind::Sprite, {960 + 1080, 540 - 216}, 432, 216, -45, false},
+      {"arm raised, facing left", 0.5f, {1, 1, 1}, true, Kind::Sprite, {960 - 1080, 540 - 216}, 432, 216, 45, true},
+      {"arm raised, node twice as big and mirrored by its scale", 0.5f, {-2, 2, 1}, false, Kind::Sprite,
+       {960 - 2160, 540 - 432}, 864, 432, 45, true},
+      // The turned arm under a node stretched on x only: its square corners are square no more.
+      {"arm raised under a stretched node", 0.5f, {2, 1, 1}, false, Kind::Geometry, {}, 0, 0, 0, false},
+  };
+  float played = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    skeleton.Advance(c.time - played);
+    played = c.time;
+    skeleton.GetNode().SetLocalScale(c.scale);
+    skeleton.flipX = c.facingLeft;
+    renderer.BeginFrame(engine::Rgba8::Black());
+    skeleton.Draw(engine::DrawContext(resources));
+    renderer.EndFrame();
+    const auto& frame = renderer.LastFrame();
+    ASSERT_EQ(frame.size(), 2u);
+    EXPECT_EQ(frame[0].kind, Kind::Geometry);  // the body shape
+    const engine::NullRenderer::Record& fist = frame[1];
+    EXPECT_EQ(fist.kind, c.kind);
+    EXPECT_EQ(fist.texture, textures.Get("Skeleton/test/fist").get());
+    if (c.kind != Kind::Sprite) continue;
+    EXPECT_NEAR(fist.dest.x + fist.dest.w / 2, c.centre.x, 0.05);
+    EXPECT_NEAR(fist.dest.y + fist.dest.h / 2, c.centre.y, 0.05);
+    EXPECT_NEAR(fist.dest.w, c.width, 0.05);
+    EXPECT_NEAR(fist.dest.h, c.height, 0.05);
+    EXPECT_NEAR(fist.rotationDegrees, c.degrees, 1e-3);
+    EXPECT_EQ(fist.flipX, c.flipX);
+    EXPECT_FALSE(fist.flipY);
+  }
 }
 
 TEST_F(AnimTest, BadDataAndUnknownAnimationsAreReportedNotFatal) {

@@ -97,4 +97,15 @@ inline std::string Zip(const std::vector<std::pair<std::string, std::string>>& e
   return out;
 }
 
+// A one-entry archive whose headers declare `declared` bytes for the stored entry, whatever it holds.
+inline std::string ZipDeclaring(const std::string& name, const std::string& data, std::uint32_t declared) {
+  std::string zip = Zip({{name, data}});
+  auto put = [&](std::size_t at) {
+    for (int i = 0; i < 4; ++i) zip[at + static_cast<std::size_t>(i)] = static_cast<char>((declared >> (8 * i)) & 0xFF);
+  };
+  const std::size_t central = 30 + name.size() + data.size();
+  for (std::size_t at : {std::size_t{18}, std::size_t{22}, central + 20, central + 24}) put(at);
+  return zip;
+}
+
 }  // namespace audiotest

@@ -54,6 +54,34 @@ TEST_F(ClipArchiveTest, ListsAndReadsEntriesAndRefusesNamesOutsideIt) {
   EXPECT_NE(error.find("not a clip archive"), std::string::npos);
 }
 
+// An entry's header is not trusted with an allocation: a small archive asking for gigabytes, or for
+// more than it holds, is reported broken by archive and entry name.
+TEST_F(ClipArchiveTest, EntriesDeclaringMoreThanTheArchiveHoldsOrTheLimitAreBroken) {
+  Mount();
+  struct Case {
+    std::uint32_t declared;
+    const char* why;
+  };
+  for (const Case& c : {Case{1000, "it declares 1000 bytes, the archive holds only"}, Case{0xF0000000u, "over the limit of 64 MiB"},
+                        Case{ClipArchive::kMaxEntryBytes + 1, "over the limit of 64 MiB"}}) {
+    SCOPED_TRACE(c.declared);
+    const std::string bytes = audiotest::ZipDeclaring("start", "0123456789", c.declared);
+    EXPECT_LT(bytes.size(), 200u);
+    std::string error;
+    auto archive = ClipArchive::Open("music", bytes, &error);
+    ASSERT_TRUE(archive) << error;
+    error.clear();
+    EXPECT_FALSE(archive->Read("start", &error));
+    EXPECT_NE(error.find("music: entry \"start\" is broken"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.why), std::string::npos) << error;
+  }
+  // The header's size is the entry's size: it holds exactly that.
+  std::string error;
+  auto exact = ClipArchive::Open("music", audiotest::ZipDeclaring("start", "0123456789", 10), &error);
+  ASSERT_TRUE(exact) << error;
+  EXPECT_EQ(exact->Read("start", &error), "0123456789");
+}
+
 TEST_F(ClipArchiveTest, LoadsFinishInTheFrameStepNotInTheCall) {
   Mount();
   NullAudioDevice device;

@@ -91,6 +91,7 @@ TEST_F(SceneTest, LoadingFailsNamingFileNodeKeyAndValue) {
       {"missing_component", {"node 'MainControll'", "key 'MarkerRef'", "\"Seat\" has no Marker component"}},
       {"unknown_key", {"node 'MainControll'", "key 'Levle' names no field of BaseScreen"}},
       {"wrong_kind", {"key 'Level'", "expects an integer, got \"three\""}},
+      {"float_overflow", {"scenes/float_overflow.json", "key 'Speed'", "within the float range", "1e+39"}},
       {"unknown_type", {"no component class named \"NoSuchScreen\""}},
       {"no_name", {"node 'Top'", "needs a string 'name'"}},
       {"not_json", {"scenes/not_json.json: not valid JSON"}},

@@ -165,6 +165,75 @@ TEST_F(FileSystemTest, KeepAsideMovesTheDamagedCopySoThePackagedOneServesAgain) 
   EXPECT_FALSE(fs->KeepAside("../x"));
 }
 
+// Links in the per-user folder are refused, never followed, and the package does not stand in.
+TEST_F(FileSystemTest, ReadsThroughPerUserLinksAreRefused) {
+  user.Put("outside/settings.txt", "linked settings");
+  user.Put("outside/save/savedata.txt", "linked save");
+  std::filesystem::create_directories(user.path() / "data/JSON");
+  std::filesystem::create_symlink(user.path() / "outside/settings.txt", user.path() / "data/JSON/gamedata.txt");
+  std::filesystem::create_symlink(user.path() / "outside/save", user.path() / "data/JSON/save");
+  LogCapture capture;
+  for (const char* path : {"JSON/gamedata.txt", "JSON/save/savedata.txt"}) {
+    SCOPED_TRACE(path);
+    ReadResult read = fs->Read(path);
+    EXPECT_EQ(read.status, ReadStatus::Refused);
+    EXPECT_EQ(read.origin, FileOrigin::User);
+    EXPECT_TRUE(read.bytes.empty());
+    EXPECT_NE(read.error.find("symbolic link"), std::string::npos) << read.error;
+    EXPECT_TRUE(capture.Contains("refused to read " + (user.path() / "data" / path).string()));
+  }
+}
+
+TEST_F(FileSystemTest, KeepAsideMovesALinkItselfButNothingThroughALinkedFolder) {
+  user.Put("outside/settings.txt", "linked settings");
+  user.Put("outside/save/savedata.txt", "linked save");
+  std::filesystem::create_directories(user.path() / "data/JSON");
+  std::filesystem::create_symlink(user.path() / "outside/settings.txt", user.path() / "data/JSON/gamedata.txt");
+  std::filesystem::create_symlink(user.path() / "outside/save", user.path() / "data/JSON/save");
+
+  std::optional<std::string> kept = fs->KeepAside("JSON/gamedata.txt");
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(std::filesystem::is_symlink(user.path() / "data" / *kept));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(user.path() / "data/JSON/gamedata.txt")));
+  EXPECT_EQ(user.Get("outside/settings.txt"), "linked settings");
+
+  std::string error;
+  EXPECT_FALSE(fs->KeepAside("JSON/save/savedata.txt", &error));
+  EXPECT_NE(error.find("JSON/save is a symbolic link"), std::string::npos) << error;
+  EXPECT_EQ(user.Get("outside/save/savedata.txt"), "linked save");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(user.path() / "outside/save"), {}), 1);
+}
+
+// Writes killed before their rename leave hidden temporary files; the next write of that file
+// removes them, and only them.
+TEST_F(FileSystemTest, AWriteRemovesTheLeftoverTemporaryFilesOfItsFileOnly) {
+  const std::filesystem::path folder = user.path() / "data/JSON/save";
+  for (const char* leftover : {".savedata.txt.tmp-a1B2c3", ".savedata.txt.tmp-ZZZZZZ"}) user.Put(std::string("data/JSON/save/") + leftover, "half a save");
+  const std::vector<std::string> kept = {
+      ".gamedata.txt.tmp-a1B2c3",   // another file's
+      ".savedata.txt.tmp-a1B2c",    // five characters
+      ".savedata.txt.tmp-a1B2c3d",  // seven
+      ".savedata.txt.tmp-a1B2.3",   // not mkstemp's characters
+      "savedata.txt.tmp-a1B2c3",    // not hidden
+      ".savedata.txt.tmp-link00",   // a link (below)
+      ".savedata.txt.tmp-fold00",   // a folder
+  };
+  for (std::size_t i = 0; i + 2 < kept.size(); ++i) user.Put("data/JSON/save/" + kept[i], "look-alike");
+  std::filesystem::create_symlink(user.path() / "outside.txt", folder / kept[kept.size() - 2]);
+  user.Put("outside.txt", "the link's target");
+  std::filesystem::create_directories(folder / kept.back());
+
+  ASSERT_TRUE(fs->Write("JSON/save/savedata.txt", "{}").ok);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> expected = kept;
+  expected.push_back("savedata.txt");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
+  EXPECT_EQ(user.Get("outside.txt"), "the link's target");
+}
+
 TEST_F(FileSystemTest, OnlyOneFileSystemIsMountedAtATime) {
   EXPECT_EQ(FileSystem::Current(), fs.get());
   EXPECT_FALSE(FileSystem::Mount({packaged.path(), user.path()}));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/World.h"
 #include "engine/platform/Input.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -83,6 +85,42 @@ TEST_F(DevPanelTest, ClickIsAPressAndReleaseInsideTheButton) {
   Frame();
   input.SetMouseButton(MouseButton::Left, false);
   EXPECT_EQ(Frame(), (std::vector<bool>{false, false, false, false}));
+}
+
+// The panel as the world's GUI: a behaviour's OnGUI draws on it and hears its clicks.
+TEST_F(DevPanelTest, IsTheGuiOfTheWorldsGuiPass) {
+  struct Cheats : Behaviour {
+    bool on = false;
+    void OnGUI(Gui& gui) override {
+      if (gui.Button({0, 240, 180, 30}, on ? "一击必杀开启中，点我关闭" : "一击必杀已关闭，点我开启")) on = !on;
+    }
+  };
+  World world;
+  world.SetGui(panel.get());
+  auto* cheats = world.CreateNode("Debug")->AddComponent<Cheats>();
+  auto frame = [&] {
+    panel->BeginFrame(world.Input(), 1.0f / 60);
+    world.Step(1.0f / 60);
+    renderer->BeginFrame({0, 0, 0, 255});
+    panel->EndFrame();
+    renderer->EndFrame();
+  };
+  frame();
+  frame();
+  EXPECT_TRUE(panel->Covers({90, 255}));
+  EXPECT_FALSE(panel->Covers({90, 300}));
+  const Image shot = renderer->Screenshot();
+  EXPECT_GT(shot.At(170, 245).r + shot.At(170, 245).g + shot.At(170, 245).b, 0) << "the button face";
+  EXPECT_EQ(shot.At(190, 255), (Rgba8{0, 0, 0, 255}));
+
+  world.MutableInput().SetMousePosition({90, 255});
+  frame();
+  world.MutableInput().SetMouseButton(MouseButton::Left, true);
+  frame();
+  world.MutableInput().SetMouseButton(MouseButton::Left, false);
+  frame();
+  EXPECT_TRUE(cheats->on);
+  world.SetGui(nullptr);
 }
 
 }  // namespace

@@ -26,15 +26,15 @@ TEST(Input, EveryGameKeyIsPressedHeldAndReleasedOnTheRightFrames) {
     SCOPED_TRACE(SDL_GetKeyName(c.code));
     InputState input;
     input.BeginFrame();
-    input.HandleEvent(KeyEvent(c.code, true));
+    ApplySdlEvent(input, KeyEvent(c.code, true));
     EXPECT_TRUE(input.Pressed(c.key));
     EXPECT_TRUE(input.Held(c.key));
     input.BeginFrame();
-    input.HandleEvent(KeyEvent(c.code, true, true));  // auto-repeat
+    ApplySdlEvent(input, KeyEvent(c.code, true, true));  // auto-repeat
     EXPECT_FALSE(input.Pressed(c.key));
     EXPECT_TRUE(input.Held(c.key));
     input.BeginFrame();
-    input.HandleEvent(KeyEvent(c.code, false));
+    ApplySdlEvent(input, KeyEvent(c.code, false));
     EXPECT_TRUE(input.Released(c.key));
     EXPECT_FALSE(input.Held(c.key));
     input.BeginFrame();
@@ -44,20 +44,20 @@ TEST(Input, EveryGameKeyIsPressedHeldAndReleasedOnTheRightFrames) {
 
 TEST(Input, ControlHeldWhileEIsReleasedAndFocusLossReleasesAll) {
   InputState input;
-  input.HandleEvent(KeyEvent(SDLK_LCTRL, true));
-  input.HandleEvent(KeyEvent(SDLK_e, true));
+  ApplySdlEvent(input, KeyEvent(SDLK_LCTRL, true));
+  ApplySdlEvent(input, KeyEvent(SDLK_e, true));
   input.BeginFrame();
-  input.HandleEvent(KeyEvent(SDLK_e, false));
+  ApplySdlEvent(input, KeyEvent(SDLK_e, false));
   EXPECT_TRUE(input.Released(Key::E) && input.Held(Key::LeftCtrl));
   EXPECT_FALSE(input.Pressed(Key::Space));
   // A key the game does not read changes nothing.
-  input.HandleEvent(KeyEvent(SDLK_q, true));
+  ApplySdlEvent(input, KeyEvent(SDLK_q, true));
 
   SDL_Event focus{};
   focus.type = SDL_WINDOWEVENT;
   focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
   input.BeginFrame();
-  input.HandleEvent(focus);
+  ApplySdlEvent(input, focus);
   EXPECT_FALSE(input.Held(Key::LeftCtrl));
   EXPECT_TRUE(input.Released(Key::LeftCtrl));
 }
@@ -68,17 +68,29 @@ TEST(Input, MousePositionAndButtons) {
   motion.type = SDL_MOUSEMOTION;
   motion.motion.x = 30;
   motion.motion.y = 215;
-  input.HandleEvent(motion);
+  ApplySdlEvent(input, motion);
   EXPECT_EQ(input.MousePosition(), (Vec2{30, 215}));
   SDL_Event down{};
   down.type = SDL_MOUSEBUTTONDOWN;
   down.button.button = SDL_BUTTON_LEFT;
   down.button.x = 31;
   down.button.y = 216;
-  input.HandleEvent(down);
+  ApplySdlEvent(input, down);
   EXPECT_TRUE(input.Pressed(MouseButton::Left));
   EXPECT_FALSE(input.Held(MouseButton::Right));
   EXPECT_EQ(input.MousePosition(), (Vec2{31, 216}));
+
+  // Wheel steps add up within a frame, away from the user positive, and are gone the next.
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = 1;
+  ApplySdlEvent(input, wheel);
+  ApplySdlEvent(input, wheel);
+  wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  ApplySdlEvent(input, wheel);
+  EXPECT_EQ(input.Scroll(), 1);
+  input.BeginFrame();
+  EXPECT_EQ(input.Scroll(), 0);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include "engine/platform/AppLoop.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
 
 namespace engine {
 namespace {
@@ -92,6 +95,47 @@ TEST_F(VideoTest, LoopRunsFramesInOrderCapsTheRateAndEndsOnQuit) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_FALSE(loop.RunFrame());
+}
+
+TEST_F(VideoTest, WindowScreenAndAFrameCapturedBeforeItIsPresented) {
+  // A window renderer makes the offscreen driver load the system's EGL, which leaks at exit (not
+  // ours: LeakSanitizer would fail the program). Without it SDL renders the window in software.
+  setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
+  WindowOptions options;
+  options.width = 640;
+  options.height = 360;
+  std::string error;
+  auto window = Window::Open(options, &error);
+  ASSERT_TRUE(window) << error;
+  auto renderer = SdlRenderer::ForWindow(window->Native(), true, &error);
+  ASSERT_TRUE(renderer) << error;
+  WindowScreen screen(*window, *renderer);
+  EXPECT_EQ(screen.Width(), 640);
+  EXPECT_EQ(screen.Height(), 360);
+  EXPECT_EQ(screen.DisplayModes(), window->DisplayModes());
+  EXPECT_TRUE(screen.SetResolution(800, 450, false));
+  EXPECT_EQ(window->Width(), 800);
+
+  // A frame that is not asked for is not kept; the one asked for holds its draws.
+  renderer->BeginFrame(Rgba8::Black());
+  renderer->EndFrame();
+  EXPECT_FALSE(renderer->TakeCapture());
+  renderer->BeginFrame(Rgba8::Black());
+  RectDraw rect;
+  rect.rect = {10, 20, 30, 40};
+  rect.color = {200, 30, 20, 255};
+  renderer->Draw(rect);
+  renderer->CaptureNextFrame();
+  renderer->EndFrame();
+  std::optional<Image> shot = renderer->TakeCapture();
+  ASSERT_TRUE(shot);
+  ASSERT_FALSE(shot->Empty());
+  EXPECT_EQ(shot->At(20, 30), (Rgba8{200, 30, 20, 255}));
+  EXPECT_EQ(shot->At(5, 5), Rgba8::Black());
+  EXPECT_FALSE(renderer->TakeCapture()) << "handed over once";
+  renderer.reset();
+  window.reset();
+  unsetenv("SDL_VIDEO_EGL_DRIVER");
 }
 
 TEST(ApplicationVersion, IsWhatTheAppSet) {

@@ -57,6 +57,34 @@ TEST_F(UiTest, GridFillsRowByRow) {
   EXPECT_THAT(at, ElementsAre(P{0, 0}, P{110, 0}, P{220, 0}, P{0, 60}, P{110, 60}));
 }
 
+// A flexible grid divides its width by cell plus spacing; a step of 0 or less, or one so small that
+// the quotient overflows an int, must still give a sensible column count.
+TEST_F(UiTest, AFlexibleGridWithoutAStepHasOneColumn) {
+  Load("list");
+  engine::Node& grid = driver->Require("Canvas/Grid");
+  auto* layout = grid.GetComponent<engine::GridLayoutGroup>();
+  ASSERT_NE(layout, nullptr);
+  auto cells = AddRows(*world, grid, 3);
+  layout->constraint = engine::GridLayoutGroup::Constraint::Flexible;
+  struct Case {
+    float cell, spacing;
+    int columns;
+  };
+  for (const Case& c : {Case{100, 10, 3}, Case{100, 100, 2}, Case{30, -30, 1}, Case{30, -40, 1}, Case{1e-30f, 0, 3},
+                        Case{0, 0, 1}}) {
+    SCOPED_TRACE(std::to_string(c.cell) + " + " + std::to_string(c.spacing));
+    layout->cellSize = {c.cell, 20};
+    layout->spacing = {c.spacing, 5};
+    EXPECT_EQ(layout->Columns(3), c.columns);
+  }
+  layout->cellSize = {30, 20};
+  layout->spacing = {-30, 5};
+  world->Step(1.0f / 60);
+  std::vector<float> ys;
+  for (auto* cell : cells) ys.push_back(cell->GetComponent<engine::RectTransform>()->Rect().y);
+  EXPECT_THAT(ys, ElementsAre(0, 25, 50));
+}
+
 TEST_F(UiTest, ScrollViewKeepsItsContentInRangeAndMasksThePointer) {
   Load("list");
   engine::Node& content = driver->Require("Canvas/Scroll/Content");

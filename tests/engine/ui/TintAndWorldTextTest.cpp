@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "UiFixture.h"
@@ -10,6 +11,9 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiText.h"
 #include "engine/ui/SceneDraw.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/WorldSprites.h"
@@ -129,6 +133,73 @@ TEST_F(WorldTextTest, PoemCharacterDrawsAboveItsSpriteOnItsNodeAndFadesWithIt) {
   tweens.FadeTo(text, 0, 0.25f);
   world->Run(2, 0.125f);
   EXPECT_EQ(Frame().size(), 2u);  // the faded one draws nothing; the early one stays
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(WorldTextTest, LabelsLayOutOnceAndAgainOnlyWhenTheirTextSizeColourOrBoxChanges) {
+  engine::Node* canvas = world->CreateNode("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::Node* title = world->CreateNode("Title", canvas);
+  auto* rect = title->AddComponent<engine::RectTransform>();
+  rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
+  rect->sizeDelta = {600, 80};
+  auto* label = title->AddComponent<engine::UiText>();
+  label->SetText("第三回合");
+  auto* shot = world->CreateNode("Shot")->AddComponent<engine::WorldText>();
+  shot->SetText("月落");
+
+  auto glyphsDrawn = [&] {
+    int n = 0;
+    for (const auto& r : Frame()) n += r.kind == Kind::Sprite;
+    return n;
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(glyphsDrawn(), 4 + 2);
+  EXPECT_EQ(label->LayoutCache().LayoutCount(), 1);
+  EXPECT_EQ(shot->LayoutCache().LayoutCount(), 1);
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int labelLayouts, shotLayouts, glyphs;
+  };
+  const Step steps[] = {
+      {"fades", [&] { label->color.a = 0.5f; shot->color.a = 0.5f; }, 1, 1, 6},
+      {"moves", [&] { shot->GetNode().SetLocalPosition({2, 1, 0}); title->SetLocalPosition({50, 50, 0}); }, 1, 1, 6},
+      {"new text", [&] { label->SetText("第三回合 金山寺"); }, 2, 1, 7 + 2},
+      {"the same text set again", [&] { label->SetText("第三回合 金山寺"); }, 2, 1, 9},
+      {"font size", [&] { label->fontSize = 40; }, 3, 1, 9},
+      {"narrower box", [&] { rect->sizeDelta = {100, 80}; }, 4, 1, 9},
+      {"colour", [&] { shot->color = {1, 0, 0, 1}; }, 4, 2, 9},
+      {"stage text's width", [&] { shot->width = 30; }, 4, 3, 9},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.change();
+    EXPECT_EQ(glyphsDrawn(), s.glyphs);
+    EXPECT_EQ(glyphsDrawn(), s.glyphs);
+    EXPECT_EQ(label->LayoutCache().LayoutCount(), s.labelLayouts);
+    EXPECT_EQ(shot->LayoutCache().LayoutCount(), s.shotLayouts);
+  }
+  // What the steps did shows in the drawing. The stage draws first: its two characters, red, now
+  // one above the other in a 30-pixel box. The title, wrapped in its narrow box, takes more lines.
+  const auto frame = Frame();
+  ASSERT_EQ(frame.size(), 9u);
+  EXPECT_EQ(frame[0].color, (engine::Rgba8{255, 0, 0, 255}));
+  EXPECT_GT(frame[1].dest.y, frame[0].dest.y + 10);
+  EXPECT_GT(frame.back().dest.y, frame[2].dest.y + 40);
+  const float titleGlyph = frame.back().dest.w;
+
+  // A smaller output draws smaller glyphs from the same layout.
+  renderer.Resize(960, 540);
+  EXPECT_EQ(glyphsDrawn(), 9);
+  EXPECT_NEAR(Frame().back().dest.w, titleGlyph / 2, 2);
+  EXPECT_EQ(label->LayoutCache().LayoutCount(), 4);
+  EXPECT_EQ(shot->LayoutCache().LayoutCount(), 3);
 }
 
 }  // namespace

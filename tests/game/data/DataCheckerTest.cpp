@@ -162,4 +162,24 @@ TEST_F(ShippedDataTest, EveryBrokenTableFailsWithItsOwnMessage) {
   }
 }
 
+// A per-user copy the game cannot use is named by the checker, never a crash: a number too large for
+// a double (with its line, column, row and key) and a linked copy (refused, and left in place).
+TEST_F(ShippedDataTest, PerUserCopiesTheGameCannotUseAreNamed) {
+  WriteUserFile("cn/warr2.json", "[{\"uniqueID\":\"W1\",\n  \"WarrHP\": 1e400}]");
+  DataCheckReport report;
+  ASSERT_NO_THROW(report = CheckGameData("cn"));
+  EXPECT_TRUE(report.Has({"cn/warr2.json: row \"W1\": key \"WarrHP\"", "line 2, column 13", "number overflow"})) << report.Text();
+  EXPECT_TRUE(report.Has({"the game cannot load it", UserFile("cn/warr2.json").string(), "line 2, column 13"})) << report.Text();
+  RemoveUserFile("cn/warr2.json");
+
+  const std::filesystem::path target = userDir_ / "my-operas.json";
+  std::filesystem::copy_file(ShippedAssets() / "JSON/en/operalist.json", target);
+  std::filesystem::create_directories(UserFile("en"));
+  std::filesystem::create_symlink(target, UserFile("en/operalist.json"));
+  report = CheckGameData("en");
+  EXPECT_TRUE(report.Has({"en/operalist.json", "symbolic link"})) << report.Text();
+  EXPECT_TRUE(std::filesystem::is_symlink(UserFile("en/operalist.json")));
+  EXPECT_EQ(ReadText(target), ReadText(ShippedAssets() / "JSON/en/operalist.json"));
+}
+
 }  // namespace

@@ -182,6 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                     R"([{"uniqueID":"W1","OpearNameString":"none","RoleTypeString":"dpser"},{"uniqueID":"W1"}])",
                     {"row 2", "\"W1\""}},
         BrokenTable{"SyntaxError", "cn/song.json", "[\n{\"uniqueID\": \"a\",}\n]", {"line 2"}},
+        BrokenTable{"NumberTooLargeForADouble", "cn/song.json", "[{\"uniqueID\": \"a\"},\n {\"uniqueID\": \"b\", \"x\": 1e400}]",
+                    {"line 2, column 25", "row 2 (uniqueID \"b\")", "key \"x\"", "number overflow"}},
         BrokenTable{"NotAList", "cn/gamebuff.json", R"({"uniqueID":"B_Poison"})", {"expected a list"}},
         BrokenTable{"WrongValueType", "cn/NeItem.json", R"([{"uniqueID":"Ne1","NeName":5}])",
                     {"row 1", "Ne1", "NeName"}},
@@ -190,6 +192,27 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTable{"EmptyFile", "base/basedata.json", "", {"empty"}},
         BrokenTable{"MalformedOverlay", "en/RoundMonster3.json", "[{", {"line 1"}, "en"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A linked copy is refused, not followed and not replaced by the package: the player hears of it,
+// the other tables load, and neither the link nor its target is touched.
+TEST_F(Tables, ALinkedTableCopyIsRefusedAndLeftAlone) {
+  const std::filesystem::path target = userDir_ / "my-operas.json";
+  std::ofstream(target) << R"([{"uniqueID":"zhameian","OpearSkillString":"none"}])";
+  std::filesystem::create_directories(UserFile("cn"));
+  std::filesystem::create_symlink(target, UserFile("cn/operalist.json"));
+  engine::LogCapture capture;
+  BaseData::InItData();
+  ASSERT_EQ(_GameUtilTools::LoadErrors().size(), 1u);
+  const std::string error = _GameUtilTools::LoadErrors().front();
+  EXPECT_NE(error.find(UserFile("cn/operalist.json").string()), std::string::npos) << error;
+  EXPECT_NE(error.find("symbolic link"), std::string::npos) << error;
+  EXPECT_TRUE(capture.Contains("refused to read " + UserFile("cn/operalist.json").string()));
+  EXPECT_EQ(BaseData::WarrModelBaseDic.Count(), 2u);
+  EXPECT_TRUE(std::filesystem::is_symlink(UserFile("cn/operalist.json")));
+  EXPECT_TRUE(KeptAside("cn/operalist.json").empty());
+  std::ifstream in(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), R"([{"uniqueID":"zhameian","OpearSkillString":"none"}])");
+}
 
 TEST_F(Tables, AFailingRowLeavesTheRowsAddedBeforeIt) {
   WriteUserFile("cn/operalist.json",

@@ -239,7 +239,7 @@ void MainTheaterControll::Bind(engine::Binder<MainTheaterControll>& b) {
       .Field("FlowerSeasonList", &M::FlowerSeasonList)
       .Field("MidGroudBG", &M::MidGroudBG)
       .Field("OpearMidBg", &M::OpearMidBg)
-      .Field("OperaBgList", &M::OperaBgList)
+      .Field("OperaBgList", &M::OperaBgList, engine::ResourceKind::Sprite)
       .Field("ChorusPre", &M::ChorusPre)
       .Field("ChorusParentTran", &M::ChorusParentTran)
       .Field("ChorusFromPos", &M::ChorusFromPos)

@@ -102,7 +102,7 @@ void BallGroudBaseView::Bind(engine::Binder<BallGroudBaseView>& b) {
       .Field("MonsterBigParentBox", &V::MonsterBigParentBox)
       .Field("FlyMonAttackParent", &V::FlyMonAttackParent)
       .Field("MonsterTheaterBg", &V::MonsterTheaterBg)
-      .Field("TheaterBgList", &V::TheaterBgList)
+      .Field("TheaterBgList", &V::TheaterBgList, engine::ResourceKind::Sprite)
       .Field("SeePersonParent", &V::SeePersonParent)
       .Field("SeePersonGoodPre", &V::SeePersonGoodPre)
       .Field("SeePersonBadPre", &V::SeePersonBadPre)

@@ -67,7 +67,12 @@ const std::vector<Loader>& Loaders() {
 
 DataCheckReport CheckGameData(const std::string& language) {
   ProblemList out;
-  CheckRawTables(out);
+  // A check that stops on a file it did not foresee still reports it, and the other checks run.
+  try {
+    CheckRawTables(out);
+  } catch (const std::exception& e) {
+    out.Add("", "", "", std::string("the file checks stopped: ") + e.what());
+  }
   const std::string previous = BaseData::GameLanguages;
   BaseData::GameLanguages = language;
   for (const Loader& loader : Loaders()) {
@@ -78,7 +83,11 @@ DataCheckReport CheckGameData(const std::string& language) {
       out.Add(loader.file, "", "", std::string("the game cannot load it: ") + e.what());
     }
   }
-  CheckLoadedTables(language, out);
+  try {
+    CheckLoadedTables(language, out);
+  } catch (const std::exception& e) {
+    out.Add("", "", "", std::string("the table checks stopped: ") + e.what());
+  }
   BaseData::GameLanguages = previous;
   return {language, std::move(out.Problems())};
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/data/GameUtilTools.h"
+#include "game/data/JsonTextFault.h"
 #include "game/data/check/ProblemList.h"
 #include "game/state/EnumTable.h"
 #include "game/state/Enums.h"
@@ -88,12 +89,15 @@ std::optional<ordered_json> ReadJson(const std::string& file, bool required, Pro
       out.Add(file, "", "", read.status == engine::ReadStatus::Missing ? "the file is missing" : "cannot be read: " + read.error);
     return std::nullopt;
   }
-  try {
-    return ordered_json::parse(read.text);
-  } catch (const ordered_json::parse_error& e) {
-    out.Add(file, "", "", std::string("not well-formed JSON: ") + e.what());
-    return std::nullopt;
+  JsonTextFault fault;
+  std::optional<ordered_json> json = TryParseJsonText(read.text, &fault);
+  if (!json) {
+    const std::string row = !fault.rowIndex ? "" : !fault.rowId.empty() ? fault.rowId : "#" + std::to_string(*fault.rowIndex + 1);
+    out.Add(file, row, fault.key,
+            "not well-formed JSON: line " + std::to_string(fault.line) + ", column " + std::to_string(fault.column) + ": " +
+                fault.message);
   }
+  return json;
 }
 
 std::string RowName(const ordered_json& row, std::size_t index) {

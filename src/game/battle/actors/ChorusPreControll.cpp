@@ -216,7 +216,8 @@ void ChorusPreControll::Move(float dt) {
                                 ? speed
                                 : kListWalkSpeed;
     if (!Walk(walkSpeed, dt)) return;
-    const ChorusAnchors a = chorus_links::ReadAnchors(MainTheaterCtl.Get(), GroudCtl.Get());
+    const bool lists = type == WarriorSkillEnum::BaoChorus6CheSiMen || type == WarriorSkillEnum::BaoChorus7KeyHead;
+    const ChorusAnchors a = chorus_links::ReadAnchors(MainTheaterCtl.Get(), GroudCtl.Get(), lists);
     const std::size_t i = static_cast<std::size_t>(ChorusSortID) % 8;
     switch (type) {
       case WarriorSkillEnum::BaoChorus1Line: {
@@ -277,7 +278,9 @@ void ChorusPreControll::Move(float dt) {
     return;
   }
 
-  const ChorusAnchors a = chorus_links::ReadAnchors(MainTheaterCtl.Get(), GroudCtl.Get());
+  // Only the circle and the half circle follow an anchor (which may shake with the stage).
+  const bool anchored = type == WarriorSkillEnum::BaoChorus2OneCircle || type == WarriorSkillEnum::BaoChorus9HalfCircle;
+  const ChorusAnchors a = anchored ? chorus_links::ReadAnchors(MainTheaterCtl.Get(), GroudCtl.Get(), false) : ChorusAnchors{};
   switch (type) {
     case WarriorSkillEnum::BaoChorus2OneCircle: {
       MoveCircleAngle += MoveCircleAngularSpeed * dt;

@@ -37,7 +37,7 @@ BallGroudBaseControll* FindController(engine::Handle<BallGroudBaseControll>& hel
   return held.Get();
 }
 
-ChorusAnchors ReadAnchors(const MainTheaterControll* stage, const BallGroudBaseControll* controller) {
+ChorusAnchors ReadAnchors(const MainTheaterControll* stage, const BallGroudBaseControll* controller, bool withLists) {
   ChorusAnchors a;
   if (stage) {
     a.From = At(stage->ChorusFromPos);
@@ -46,9 +46,11 @@ ChorusAnchors ReadAnchors(const MainTheaterControll* stage, const BallGroudBaseC
     a.Ellipse2 = At(stage->Type4EllipseCenter2);
     a.HalfCircleCenter = At(stage->MoveType9HalfCircleCenter);
     a.MoveLineMid = At(stage->MoveType10MidCenter);
-    a.Form6 = AtEach(stage->MoveType6FormPosList);
-    a.To6 = AtEach(stage->MoveType6ToPosList);
-    a.V7 = AtEach(stage->MoveType7VPosList);
+    if (withLists) {
+      a.Form6 = AtEach(stage->MoveType6FormPosList);
+      a.To6 = AtEach(stage->MoveType6ToPosList);
+      a.V7 = AtEach(stage->MoveType7VPosList);
+    }
   }
   if (controller && controller->GroudView) {
     a.CircleCenter = At(controller->GroudView->MoveCircleCenter);

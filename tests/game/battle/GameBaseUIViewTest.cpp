@@ -259,6 +259,16 @@ TEST_F(DisplayTest, CoreIconsAndTheCoreButtonFollowOwnershipAndPause) {
   EXPECT_TRUE(log.Contains("neither owned nor in the core table"));
 }
 
+TEST_F(DisplayTest, HeartPopUpIsNamedByItsNumberAndShowsIt) {
+  display->CoreHurtItemPre = {"Prefabs/BattleUI/CoreHurtItem"};
+  display->CoreHurtListTran = Ui("CoreHurtListTran");
+  display->ShowHurtBox(12, 2);  // a heal
+  ASSERT_EQ(display->CoreHurtListTran->ChildCount(), 1);
+  engine::Node* pop = display->CoreHurtListTran->Child(0);
+  EXPECT_EQ(pop->Name(), "-12");
+  EXPECT_EQ(pop->FindChild("PopHurtText")->GetComponent<engine::UiText>()->text, " + 12");
+}
+
 TEST_F(DisplayTest, LeadRowsWithoutALeadCardChangeNothing) {
   WarriorInstInfo& lead = Lead("ZHA0001-B");
   BaseData::GameDpsWarrInfo.reset();

@@ -21,6 +21,7 @@
 #include "engine/ui/UiText.h"
 #include "game/battle/hud/CoreIconItem.h"
 #include "game/battle/hud/GameBaseUIView.h"
+#include "game/battle/hud/MonsterBuffItem.h"
 #include "game/state/records/GameCoreEffectBaseItem.h"
 #include "game/state/records/GameCoreEffectInst.h"
 #include "game/state/records/GameDataSet.h"
@@ -44,6 +45,17 @@ std::vector<std::string> Overflowing(engine::World& world, GameBaseUIView& ui, e
     if (size.x > box.w + 1 || size.y > box.h + 1)
       out.push_back(t->GetNode().Path() + ": " + t->PlainText() + " (" + std::to_string(size.x) + "x" +
                     std::to_string(size.y) + " in " + std::to_string(box.w) + "x" + std::to_string(box.h) + ")");
+  }
+  return out;
+}
+
+// Shown parts of the display reaching past the 1920x1080 canvas.
+std::vector<std::string> OffScreen(GameBaseUIView& ui) {
+  std::vector<std::string> out;
+  for (engine::RectTransform* r : ui.GetNode().GetComponentsInChildren<engine::RectTransform>()) {
+    if (&r->GetNode() == &ui.GetNode() || r->GetNode().Name() == "MenuBox") continue;  // the full-screen ones
+    const engine::RectF b = r->Rect();
+    if (b.x < -1 || b.y < -1 || b.x + b.w > 1921 || b.y + b.h > 1081) out.push_back(r->GetNode().Path());
   }
   return out;
 }
@@ -190,7 +202,17 @@ TEST_P(DisplayLayout, LongestTextsFitTheirRows) {
     icon->InitData(kind);
     EXPECT_THAT(Overflowing(*world, *ui, draw.resources), ::testing::IsEmpty()) << EnumToString(kind);
   }
+  BaseData::GetNewCoreInst(*BaseData::GameCoreEffectBaseDic.at(CoreEffectEnum::RecoverEffectUP), -1);
   ui->RefreshCoreList();
+  ASSERT_GE(ui->CoreListTran->ChildCount(), 1);
+  ASSERT_GE(ui->BadBuffListTran->ChildCount(), 1);
+  // The hover boxes of the first debuff and the first core open inside the screen, their texts in them.
+  ui->BadBuffListTran->Child(0)->GetComponent<MonsterBuffItem>()->MouseEnter();
+  ui->CoreListTran->Child(0)->GetComponent<CoreIconItem>()->CoreMouseEnter();
+  Frames(1);
+  EXPECT_THAT(Overflowing(*world, *ui, draw.resources), ::testing::IsEmpty());
+  EXPECT_THAT(OffScreen(*ui), ::testing::IsEmpty());
+  draw.Shoot(*world, std::string("battle-hover-") + GetParam());
   ui->ShowMenu();
   Frames(1);
   EXPECT_THAT(Overflowing(*world, *ui, draw.resources), ::testing::IsEmpty());
@@ -224,6 +246,7 @@ TEST_P(MidFightDisplay, ReadsRightAndFits) {
   EXPECT_EQ(ui->SpeedText->text, GameBaseUIView::GetSpeedText(1));
   Drawing draw;
   EXPECT_THAT(Overflowing(*world, *ui, draw.resources), ::testing::IsEmpty());
+  EXPECT_THAT(OffScreen(*ui), ::testing::IsEmpty());
   draw.Shoot(*world, std::string("battle-display-") + GetParam());
 }
 

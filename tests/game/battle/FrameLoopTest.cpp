@@ -4,7 +4,7 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/WorldSprites.h"
 #include "game/battle/actors/MonsterGroudControll.h"
-#include "game/battle/controller/BattleKeys.h"
+#include "engine/core/Input.h"
 #include "game/battle/hud/GameBaseUIView.h"
 #include "game/state/records/MonsterInstInfo.h"
 
@@ -19,10 +19,6 @@ class FrameLoopTest : public BattleSceneTest {
     StartBattle();
     clock = GameTimeController::Instance();
     ASSERT_NE(clock, nullptr);
-  }
-  void TearDown() override {
-    BattleKeys::SetSource({});
-    BattleSceneTest::TearDown();
   }
   // Sets game time (the clock stands still while paused) and runs one even frame.
   void AtTime(int now) {
@@ -87,20 +83,24 @@ TEST_F(FrameLoopTest, BackgroundBandsByTheMonstersHP) {
 }
 
 TEST_F(FrameLoopTest, CtrlWithEReleasedTogglesThePanelAndEAloneDoesNothing) {
-  BattleKeys keys;
-  BattleKeys::SetSource([&keys] { return keys; });
-  keys.eReleased = true;
-  world->Step(kDt);
+  using engine::Key;
+  auto& input = world->MutableInput();
+  auto tap = [&](Key key) {
+    input.SetKey(key, true);
+    world->Step(kDt);
+    input.SetKey(key, false);
+    world->Step(kDt);
+  };
+  tap(Key::E);  // E alone
   EXPECT_FALSE(ctl->isDebug);
-  keys.ctrlHeld = true;
-  world->Step(kDt);
+  input.SetKey(Key::LeftCtrl, true);
+  tap(Key::E);  // released while Ctrl is held
   EXPECT_TRUE(ctl->isDebug);
-  keys = {};
-  keys.space = true;
+  input.SetKey(Key::LeftCtrl, false);
   EXPECT_TRUE(BaseData::_TimeIsPause);
-  world->Step(kDt);
+  tap(Key::Space);
   EXPECT_FALSE(BaseData::_TimeIsPause);
-  world->Step(kDt);
+  tap(Key::Space);
   EXPECT_TRUE(BaseData::_TimeIsPause);
 
   // The panel's buttons, clicked by label.

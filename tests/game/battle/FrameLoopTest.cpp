@@ -5,6 +5,7 @@
 #include "engine/ui/WorldSprites.h"
 #include "game/battle/actors/MonsterGroudControll.h"
 #include "engine/core/Input.h"
+#include "game/state/records/GameCoreEffectBaseItem.h"
 #include "game/battle/hud/GameBaseUIView.h"
 #include "game/state/records/MonsterInstInfo.h"
 
@@ -146,6 +147,26 @@ TEST_F(FrameLoopTest, FightTitlesByKillCount) {
     for (const auto& [id, m] : BaseData::MonsterObjectDic)
       if (m) world->Destroy(&m->GetNode());
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameLoopTest, TheSecondsHeartLossEndsTheGameAndNoStartUpHealFollows) {
+  PrepareRun("LIAN0001-D");
+  CloseGuide();
+  ASSERT_TRUE(RunUntil([] { return BaseData::GroudState == S::WarriorDoAttack; }, 60 * 10));
+  for (CoreEffectEnum kind : {CoreEffectEnum::TimeReduceCoreHP, CoreEffectEnum::StartUPHeal})
+    BaseData::GetNewCoreInst(*BaseData::GameCoreEffectBaseDic.at(kind), -1);
+  ASSERT_TRUE(BaseData::IsStartUp);
+  const int loss = *BaseData::TimeReduceCoreHPDamage();
+  ASSERT_GT(loss, 0);
+  BaseData::MidHeartNowNum = loss;
+  AtTime(clock->NowTime + 200);
+  EXPECT_TRUE(ctl->IsGameOVer);
+  EXPECT_EQ(BaseData::MidHeartNowNum, 0);
+  EXPECT_EQ(ctl->LastCheckSecondThingTime, clock->NowTime);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/WorldSprites.h"
 #include "game/battle/actors/MonsterGroudControll.h"
-#include "game/battle/controller/BattleKeys.h"
+#include "engine/core/Input.h"
+#include "game/state/records/GameCoreEffectBaseItem.h"
 #include "game/battle/hud/GameBaseUIView.h"
 #include "game/state/records/MonsterInstInfo.h"
 
@@ -19,10 +20,6 @@ class FrameLoopTest : public BattleSceneTest {
     StartBattle();
     clock = GameTimeController::Instance();
     ASSERT_NE(clock, nullptr);
-  }
-  void TearDown() override {
-    BattleKeys::SetSource({});
-    BattleSceneTest::TearDown();
   }
   // Sets game time (the clock stands still while paused) and runs one even frame.
   void AtTime(int now) {
@@ -87,20 +84,24 @@ TEST_F(FrameLoopTest, BackgroundBandsByTheMonstersHP) {
 }
 
 TEST_F(FrameLoopTest, CtrlWithEReleasedTogglesThePanelAndEAloneDoesNothing) {
-  BattleKeys keys;
-  BattleKeys::SetSource([&keys] { return keys; });
-  keys.eReleased = true;
-  world->Step(kDt);
+  using engine::Key;
+  auto& input = world->MutableInput();
+  auto tap = [&](Key key) {
+    input.SetKey(key, true);
+    world->Step(kDt);
+    input.SetKey(key, false);
+    world->Step(kDt);
+  };
+  tap(Key::E);  // E alone
   EXPECT_FALSE(ctl->isDebug);
-  keys.ctrlHeld = true;
-  world->Step(kDt);
+  input.SetKey(Key::LeftCtrl, true);
+  tap(Key::E);  // released while Ctrl is held
   EXPECT_TRUE(ctl->isDebug);
-  keys = {};
-  keys.space = true;
+  input.SetKey(Key::LeftCtrl, false);
   EXPECT_TRUE(BaseData::_TimeIsPause);
-  world->Step(kDt);
+  tap(Key::Space);
   EXPECT_FALSE(BaseData::_TimeIsPause);
-  world->Step(kDt);
+  tap(Key::Space);
   EXPECT_TRUE(BaseData::_TimeIsPause);
 
   // The panel's buttons, clicked by label.
@@ -146,6 +147,26 @@ TEST_F(FrameLoopTest, FightTitlesByKillCount) {
     for (const auto& [id, m] : BaseData::MonsterObjectDic)
       if (m) world->Destroy(&m->GetNode());
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameLoopTest, TheSecondsHeartLossEndsTheGameAndNoStartUpHealFollows) {
+  PrepareRun("LIAN0001-D");
+  CloseGuide();
+  ASSERT_TRUE(RunUntil([] { return BaseData::GroudState == S::WarriorDoAttack; }, 60 * 10));
+  for (CoreEffectEnum kind : {CoreEffectEnum::TimeReduceCoreHP, CoreEffectEnum::StartUPHeal})
+    BaseData::GetNewCoreInst(*BaseData::GameCoreEffectBaseDic.at(kind), -1);
+  ASSERT_TRUE(BaseData::IsStartUp);
+  const int loss = *BaseData::TimeReduceCoreHPDamage();
+  ASSERT_GT(loss, 0);
+  BaseData::MidHeartNowNum = loss;
+  AtTime(clock->NowTime + 200);
+  EXPECT_TRUE(ctl->IsGameOVer);
+  EXPECT_EQ(BaseData::MidHeartNowNum, 0);
+  EXPECT_EQ(ctl->LastCheckSecondThingTime, clock->NowTime);
 }
 
 }  // namespace

@@ -165,7 +165,20 @@ void MonsterGroudControll::DoneSingerAttack(int CritiAttackNum) { MonPoemFlyDone
 void MonsterGroudControll::MonPoemFlyDone(int damagetype, int CritiAttackNum) {
   StageHitStage stage(*this);
   if (!stage.Valid() || stage.Stopped()) return;
-  combat::MonPoemFlyDone(stage, HitRolls::Live(), damagetype, CritiAttackNum);
+  const auto& watch = StageHitRecord::Watch();
+  if (!watch) {
+    combat::MonPoemFlyDone(stage, HitRolls::Live(), damagetype, CritiAttackNum);
+    return;
+  }
+  StageHitRecord record = StageHitRecord::Before(stage);
+  RecordingRolls rolls(HitRolls::Live());
+  combat::MonPoemFlyDone(stage, rolls, damagetype, CritiAttackNum);
+  record.monsterHit = true;
+  record.damagetype = damagetype;
+  record.critiAttackNum = CritiAttackNum;
+  record.rolls = rolls.rolls;
+  record.heartHits = stage.heartHits;
+  watch(record);
 }
 
 void MonsterGroudControll::MonsterDoAttack(int dam, int damagetype) {

@@ -51,6 +51,7 @@ void StageHitStage::SendBackEmptyChorus() {
 }
 
 void StageHitStage::HeartHit(int damage, int damagetype) {
+  heartHits.push_back(damage);
   if (!ctl_) return;
   if (ctl_->GroudView && ctl_->GroudView->BaseUIView) ctl_->GroudView->BaseUIView->ShowHurtBox(damage, damagetype);
   ctl_->DownCoreHPFn(damage);
@@ -78,4 +79,19 @@ void StageHitStage::MonsterHealed(int amount) {
 
 void StageHitStage::MonsterHurt(const std::string& warrID, int hurt, int hurtType) {
   if (MonsterHPCanvasView* panel = Panel()) panel->ShowHurtBox(warrID, hurt, hurtType);
+}
+
+StageHitRecord::Observer& StageHitRecord::Watch() {
+  static Observer observer;
+  return observer;
+}
+
+StageHitRecord StageHitRecord::Before(StageHitStage& stage) {
+  StageHitRecord r;
+  r.monster = stage.Monster();
+  if (WarriorInstInfo* lead = stage.Lead()) r.lead = *lead;
+  r.heartNow = BaseData::MidHeartNowNum;
+  r.overtime = stage.Overtime();
+  for (int* p : stage.ChorusPools()) r.pools.push_back(*p);
+  return r;
 }

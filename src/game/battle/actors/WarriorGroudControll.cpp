@@ -279,7 +279,22 @@ void WarriorGroudControll::WarrDoAttack(int warrdamtype, int HurtNum) {
   StageHitStage stage(*mon);
   if (stage.Stopped()) return;
   const auto type = static_cast<DamageTypeEnum>(warrdamtype);
-  const auto result = combat::WarrDoAttack(stage, HitRolls::Live(), WarrInfo->uniqueID, type, HurtNum);
+  combat::WarriorHitResult result;
+  if (const auto& watch = StageHitRecord::Watch()) {
+    StageHitRecord record = StageHitRecord::Before(stage);
+    RecordingRolls rolls(HitRolls::Live());
+    result = combat::WarrDoAttack(stage, rolls, WarrInfo->uniqueID, type, HurtNum);
+    record.warriorType = type;
+    record.hurtNum = HurtNum;
+    record.warrID = WarrInfo->uniqueID;
+    record.rolls = rolls.rolls;
+    record.heartHits = stage.heartHits;
+    record.dealt = result.dealt;
+    record.dodged = result.dodged;
+    watch(record);
+  } else {
+    result = combat::WarrDoAttack(stage, HitRolls::Live(), WarrInfo->uniqueID, type, HurtNum);
+  }
   if (result.dodged || stage.Stopped()) return;
   if (GroudCtl && GroudCtl->GroudView && GroudCtl->GroudView->BaseUIView)
     if (MonsterHPCanvasView* panel = GroudCtl->GroudView->BaseUIView->MonsterHPView.Get()) panel->ShowHP(*mon->MonInfo);

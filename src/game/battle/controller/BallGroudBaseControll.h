@@ -11,6 +11,9 @@
 #include "engine/core/Handle.h"
 #include "game/state/Enums.h"
 
+namespace engine {
+class Gui;
+}
 class BallGroudBaseView;
 class GameUIController;
 class GuideControll;
@@ -95,6 +98,7 @@ class BallGroudBaseControll : public engine::Behaviour {
   // button and says whether it was clicked.
   using PanelButton = std::function<bool(int x, int y, int w, int h, std::string_view label)>;
   void DrawDevPanel(const PanelButton& button);
+  void OnGUI(engine::Gui& gui) override;
   void TimeIsPause();
   void TimeIsContinue();
   void DownCoreHPFn(int amount);

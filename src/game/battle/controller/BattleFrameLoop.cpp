@@ -2,6 +2,7 @@
 // ramp, the once-per-second work, the heart, pause, game over and the developer panel.
 #include <string>
 
+#include "engine/core/Gui.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
@@ -49,7 +50,7 @@ void BallGroudBaseControll::Update() {
 }
 
 void BallGroudBaseControll::ReadKeys() {
-  const BattleKeys keys = BattleKeys::Read();
+  const BattleKeys keys = BattleKeys::From(GetWorld().Input());
   if (keys.ctrlHeld && keys.eReleased) isDebug = !isDebug;
   if (keys.space) BaseData::_TimeIsPause ? TimeIsContinue() : TimeIsPause();
   GameBaseUIView* ui = Display(GroudView);
@@ -244,6 +245,12 @@ void BallGroudBaseControll::GameWin() {
 }
 
 // ---------------------------------------------------------------- developer panel
+
+void BallGroudBaseControll::OnGUI(engine::Gui& gui) {
+  DrawDevPanel([&gui](int x, int y, int w, int h, std::string_view label) {
+    return gui.Button({static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)}, label);
+  });
+}
 
 void BallGroudBaseControll::DrawDevPanel(const PanelButton& button) {
   if (!isDebug) return;

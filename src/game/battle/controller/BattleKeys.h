@@ -1,6 +1,8 @@
 #pragma once
 
-#include <functional>
+namespace engine {
+class InputState;
+}
 
 // The keys the battle reads each frame: left Ctrl held with E released toggles the developer panel,
 // Space pauses or resumes, Escape opens or closes the menu, plus (or equals, keypad plus) and minus
@@ -13,8 +15,5 @@ struct BattleKeys {
   bool plus = false;
   bool minus = false;
 
-  // The frame's keys from the source the program installs; none pressed without one.
-  static BattleKeys Read();
-  using Source = std::function<BattleKeys()>;
-  static void SetSource(Source source);
+  static BattleKeys From(const engine::InputState& input);
 };

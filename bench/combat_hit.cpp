@@ -12,10 +12,15 @@
 #include "game/state/BaseData.h"
 #include "game/state/records/CapableItem.h"
 #include "game/state/records/EffectSkillItem.h"
+#include "game/state/records/GameBaseData.h"
 #include "game/state/records/GameCoreEffectInst.h"
+#include "game/state/records/MonsterBaseInfo.h"
 #include "game/state/records/MonsterInstInfo.h"
 #include "game/state/records/WarrBaseInfo.h"
 #include "game/state/records/WarriorInstInfo.h"
+#include "game/state/combat/HitRolls.h"
+#include "game/state/combat/HitStage.h"
+#include "game/state/combat/Hits.h"
 #include "game/state/rules/MonsterRules.h"
 
 namespace {
@@ -101,8 +106,19 @@ MonsterInstInfo& SetUpFight() {
   Tea(CapableItemEnum::UPCriticalDamage, 10);
   BaseData::IsStartUp = true;
 
+  auto tuning = std::make_shared<GameBaseData>();
+  tuning->MonsterHPList.assign(30, 5000);
+  tuning->MonsterAddAttackList.assign(30, 20);
+  BaseData::BaseLoadData = tuning;
+  auto row = std::make_shared<MonsterBaseInfo>();
+  row->uniqueID = "level1001";
+  row->BaseAttack = 100;
+  row->MonsterAttackTime = 200;
+  BaseData::MonerDic.Set(row->uniqueID, row);
+
   static MonsterInstInfo monster;
   monster = MonsterInstInfo{};
+  monster.BaseMonModelID = row->uniqueID;
   using A = MonsterAbilityEnum;
   for (A a : {A::UPMonAttack1, A::UPMonDodge1, A::UPMonDodge2, A::UPDefence1, A::UPDefence2, A::MonSlowWarrAttack1,
               A::MonSlowWarrAttack2, A::MonDefencePoemAttack1, A::DownWarrLuckNum, A::MonAttackRecoverHP})
@@ -150,6 +166,73 @@ void BM_LeadBigHit(benchmark::State& state) {
   StageMonster::ClearHooks();
 }
 BENCHMARK(BM_LeadBigHit);
+
+// The stage side of a hit with nothing drawn: the monster, the lead, three chorus pools and a heart
+// that cannot fall to 0.
+class BenchStage : public combat::HitStage {
+ public:
+  BenchStage(MonsterInstInfo& mon, WarriorInstInfo& lead) : mon_(mon), lead_(lead) {}
+  MonsterInstInfo& Monster() override { return mon_; }
+  WarriorInstInfo* Lead() override { return &lead_; }
+  int Overtime() const override { return 1; }
+  bool Stopped() const override { return false; }
+  std::vector<int*> ChorusPools() override { return {&pools_[0], &pools_[1], &pools_[2]}; }
+  void SendBackEmptyChorus() override {
+    for (int& p : pools_)
+      if (p <= 0) p = 70;
+  }
+  void HeartHit(int damage, int) override { benchmark::DoNotOptimize(damage); }
+
+ private:
+  MonsterInstInfo& mon_;
+  WarriorInstInfo& lead_;
+  int pools_[3] = {70, 70, 70};
+};
+
+// One full single hit of the lead through the shared pipeline: its damage with the crit, the
+// monster's dodge, vulnerability, thorns back at the heart, defence, tallies, HP and the debuffs it
+// carries; the same numbers the rule-only case asks for, plus what the stage does with them.
+void BM_LeadSingleHitPipeline(benchmark::State& state) {
+  MonsterInstInfo& monster = SetUpFight();
+  monster.MonTotalHP = monster.MonNowHP = 1 << 30;
+  WarriorInstInfo lead;
+  lead.uniqueID = "Warr1000";
+  lead.InitWarrInst(*BaseData::GameDpsWarrInfo);
+  BenchStage stage(monster, lead);
+  for (auto _ : state) {
+    int interval = lead.WarrNowAttackTime();
+    int crit = GameUtilRules::WarriorGetRandomNum() < lead.BaseCritePercent() ? lead.BaseCriteNum() : 0;
+    const int damage = combat::LeadSingleDamage(lead, monster, 1, crit);
+    auto result = combat::WarrDoAttack(stage, HitRolls::Live(), lead.uniqueID, DamageTypeEnum::Singer, damage);
+    benchmark::DoNotOptimize(BaseData::LifeStealHeal());
+    benchmark::DoNotOptimize(interval);
+    benchmark::DoNotOptimize(result);
+    // The tallies of a fight grow by one hit each time; a fight holds a few thousand.
+    if (BaseData::WarrThisTurnDamageList.size() > 4096) BaseData::WarrThisTurnDamageList.clear();
+    // Keep the debuff stacks as they were set up.
+    for (auto& e : monster.BadBuffList) e.stacks = 1;
+  }
+  StageMonster::ClearHooks();
+}
+BENCHMARK(BM_LeadSingleHitPipeline);
+
+// One monster single character through the pipeline: weakness, the lead's dodge, crit, thorns, the
+// chorus pools and the heart.
+void BM_MonsterSingleHitPipeline(benchmark::State& state) {
+  MonsterInstInfo& monster = SetUpFight();
+  monster.MonTotalHP = monster.MonNowHP = 1 << 30;
+  WarriorInstInfo lead;
+  lead.uniqueID = "Warr1000";
+  lead.InitWarrInst(*BaseData::GameDpsWarrInfo);
+  BenchStage stage(monster, lead);
+  for (auto _ : state) {
+    combat::MonPoemFlyDone(stage, HitRolls::Live(), 3, 0);
+    if (BaseData::WarrThisTurnDamageList.size() > 4096) BaseData::WarrThisTurnDamageList.clear();
+    if (BaseData::MonsterThisTurnDamageList.size() > 4096) BaseData::MonsterThisTurnDamageList.clear();
+  }
+  StageMonster::ClearHooks();
+}
+BENCHMARK(BM_MonsterSingleHitPipeline);
 
 }  // namespace
 

@@ -8,6 +8,9 @@
 
 #include "engine/core/Random.h"
 #include "game/state/BaseData.h"
+#include "game/state/combat/HitRolls.h"
+#include "game/state/combat/HitStage.h"
+#include "game/state/combat/Hits.h"
 #include "game/state/records/GameCoreEffectBaseItem.h"
 #include "game/state/records/GameMonsterBuff.h"
 #include "game/state/records/GameNeEquieItem.h"
@@ -19,7 +22,6 @@
 
 namespace {
 
-using A = MonsterAbilityEnum;
 
 constexpr int kFlightDelay = 50;      // a character waits half a second before it flies
 constexpr int kPoemToHit = 50;        // a finished poem reaches its target half a second later
@@ -41,13 +43,6 @@ const char* RowForPlace(int place) {
     case 2: return "level3001";
     default: return acts[place / 4];
   }
-}
-
-int Percent(int value, int p) { return static_cast<int>((1.0f + static_cast<float>(p) * 0.01f) * static_cast<float>(value)); }
-
-int AbilityNum(A a, std::size_t i) {
-  const auto v = BaseData::GetMonsterAbilityEffectList(a);
-  return i < v.size() ? v[i] : 0;
 }
 
 int BuffRowNum(GameMonsterBuffEnum b) {
@@ -157,8 +152,7 @@ class Fight {
     BaseData::MonsterObjectDic.Set(mon_->uniqueID, {});
     MonsterInstInfo* raw = mon_.get();
     StageMonster::SetRecordReader([raw](const StageMonster::Object&) { return raw; });
-    if (BaseData::CheckMonsterAbilityActive(A::Only1DamgeHalfHP))
-      mon_->MonNowHP = AbilityNum(A::Only1DamgeHalfHP, 1) * mon_->MonTotalHP / 100;
+    mon_->MonNowHP = BaseData::Only1DamgeHalfHPStartHP(mon_->MonTotalHP);
     r_.monsterHP = mon_->MonNowHP;
     monPoem_.length = std::max(1, CharCount(mon_->MyTalkPoem));
   }
@@ -189,7 +183,7 @@ class Fight {
       if (auto h = BaseData::StartUPHealAmount()) HealHeart(*h);
     if (int n = mon_->CalMonRecoverBySecondNum(); n > 0) mon_->UPMonsterHP(n);
     if (int stacks = BuffStacks(*mon_, GameMonsterBuffEnum::B_Poison))
-      MonsterBeHurt(BuffRowNum(GameMonsterBuffEnum::B_Poison) * stacks, 2, &r_.otherDamage);
+      combat::MonsterBeHurt(stage_, "", BuffRowNum(GameMonsterBuffEnum::B_Poison) * stacks, 2, DamageTypeEnum::Poison);
   }
 
   void LeadClock() {
@@ -243,90 +237,48 @@ class Fight {
     }
   }
 
-  // --- the lead's hits
+  // --- the lead's hits, through the shared hit pipeline
 
   void LeadSingleHit(const Pending& p) {
-    const int a = leadInst_.CalDamageToMonster(*mon_) * overtime_;
-    const int damage = p.crit <= 0 ? a : static_cast<int>((1.0f + static_cast<float>(p.crit) * 0.01f) * static_cast<float>(a));
+    const int damage = combat::LeadSingleDamage(leadInst_, *mon_, overtime_, p.crit);
     BaseData::StealHPMaxOnSingleHit();
-    if (!WarrDoAttack(false, damage)) return;
+    if (!WarrDoAttack(DamageTypeEnum::Singer, damage)) return;
     if (p.lifeSteal > 0) HealHeart(p.lifeSteal);
   }
 
   void LeadBigHit() {
     if (!leadPoem_.exists || !leadPoem_.flying) return;  // destroyed by the monster's big skill
+    ++r_.leadBigAttacks;
     BaseData::DoBigAddBigDamageApply(*lead_);
     if (auto h = BaseData::DoBigAddHealAmount()) HealHeart(*h);
     if (auto refill = BaseData::DoBigAddDefenceRefill())
       for (int& pool : chorus_) pool = std::min(BaseData::ChorusDefenceNum(), pool + *refill);
     BaseData::DoBigAddAttackApply(leadInst_);
     if (int heal = BaseData::NezhaAfterBigHit(leadInst_, *lead_, BaseData::MidHeartTotalMaxNum())) HealHeart(heal);
-    WarrDoAttack(true, leadInst_.CalBigDamageToMonster(*mon_) * overtime_);
+    WarrDoAttack(DamageTypeEnum::BigDamage, combat::LeadBigDamage(leadInst_, *mon_, overtime_));
   }
 
   // Returns false when the monster dodged.
-  bool WarrDoAttack(bool big, int hurt) {
-    if (!big && mon_->CalMonDodge() > 0 && GameUtilRules::MonsterGetRandomNum() < mon_->CalMonDodge()) return false;
-    if (big && mon_->CalMonDodgePoem() > 0 && !BaseData::NezhaBig5QianKunQuanActive() &&
-        GameUtilRules::MonsterGetRandomNum() < mon_->CalMonDodgePoem())
-      return false;
-    MonsterBeHurt(hurt, big ? 1 : 3, big ? &r_.leadBig : &r_.leadSingle);
-    if (!big)
-      for (const auto& [buff, numbers] : BaseData::SkillDebuffsForSingleHit()) mon_->AddBadBuff(leadInst_.uniqueID, buff, numbers);
-    if (mon_->MonNowHP <= 0) Finish(true);
+  bool WarrDoAttack(DamageTypeEnum type, int hurt) {
+    const auto result = combat::WarrDoAttack(stage_, HitRolls::Live(), leadInst_.uniqueID, type, hurt);
+    if (result.dodged) return false;
+    if (!over_ && mon_->MonNowHP <= 0) Finish(true);
     return true;
   }
 
-  void MonsterBeHurt(int hurt, int hurtType, std::int64_t* tally) {
-    int h = hurt;
-    if (int stacks = BuffStacks(*mon_, GameMonsterBuffEnum::B_Vulnerability)) {
-      const int e = BuffRowNum(GameMonsterBuffEnum::B_Vulnerability);
-      h += static_cast<int>(static_cast<float>(e) * 0.01f * static_cast<float>(stacks) * static_cast<float>(h));
-      if (h == hurt) h += 1;
-    }
-    if (hurtType == 3) {
-      if (int thorns = mon_->CalMonThornsNum(); thorns > 0) MonsterDoAttack(thorns, 3);
-      if (BaseData::CheckMonsterAbilityActive(A::Only1DamgeHalfHP)) h = AbilityNum(A::Only1DamgeHalfHP, 0);
-    }
-    const int d = mon_->CalMonDefence();
-    if (d >= 1) h = h < d ? 1 : h - d;
-    const int before = mon_->MonNowHP;
-    mon_->ReduceMonHP(h);
-    *tally += before - mon_->MonNowHP;
+  void MonsterHurt(const std::string& warrID, int hurt, int hurtType) {
+    if (warrID == leadInst_.uniqueID)
+      (hurtType == 1 ? r_.leadBig : r_.leadSingle) += hurt;
+    else
+      r_.otherDamage += hurt;
   }
 
   // --- the monster's hits
 
   void MonsterHit(int damagetype, int crit) {
     if (damagetype == 1 && !monPoem_.flying) return;
-    int a = damagetype == 3 ? mon_->TotalMonAttack() * overtime_ : mon_->CalMonBigAttack();
-    a -= BuffStacks(*mon_, GameMonsterBuffEnum::B_Weak) * BuffRowNum(GameMonsterBuffEnum::B_Weak);
-    const int dodge = damagetype == 1 ? leadInst_.WarrDodgeNormalAttackNum() : leadInst_.WarrDodgeBigAttackNum();
-    if (dodge > 0 && GameUtilRules::MonsterGetRandomNum() < dodge) return;
-    if (crit >= 1) a = Percent(a, crit);
-    if (BaseData::CheckMonsterAbilityActive(A::MonsterLowHPUPAttack) &&
-        static_cast<float>(mon_->MonTotalHP) * static_cast<float>(AbilityNum(A::MonsterLowHPUPAttack, 0)) * 0.01f >=
-            static_cast<float>(mon_->MonNowHP))
-      a = Percent(a, AbilityNum(A::MonsterLowHPUPAttack, 1) * BaseData::GetMonsterAbilityEffectNum(A::MonsterLowHPUPAttack));
-    if (BaseData::ThornsDamageActive()) MonsterBeHurt(BaseData::ThornsDamageToMonster(), 3, &r_.otherDamage);
-    if (!chorus_.empty() && a > 0 && !BaseData::CheckMonsterAbilityActive(A::IgnoreDefenceDamage)) {
-      int c = a;
-      if (BaseData::CheckMonsterAbilityActive(A::DefenceMoreDamage))
-        c = Percent(a, AbilityNum(A::DefenceMoreDamage, 0) * BaseData::GetMonsterAbilityEffectNum(A::DefenceMoreDamage));
-      c = BaseData::HalveChorusDamage(c);
-      for (int& pool : chorus_) {
-        if (c < pool) {
-          pool -= c;
-          a = 0;
-          break;
-        }
-        c -= pool;
-        pool = 0;
-      }
-      ChorusLeaves();
-    }
-    if (a <= 0) return;
-    MonsterDoAttack(a, damagetype);
+    if (damagetype == 1) ++r_.monBigAttacks;
+    combat::MonPoemFlyDone(stage_, HitRolls::Live(), damagetype, crit);
   }
 
   void ChorusLeaves() {
@@ -334,26 +286,9 @@ class Fight {
     for (int pool : chorus_) left += pool <= 0;
     chorus_.erase(std::remove_if(chorus_.begin(), chorus_.end(), [](int p) { return p <= 0; }), chorus_.end());
     for (int i = 0; i < left; ++i) {
-      for (int d : BaseData::ChorusBackBoomDamages()) MonsterBeHurt(d, 2, &r_.otherDamage);
+      for (int d : BaseData::ChorusBackBoomDamages()) combat::MonsterBeHurt(stage_, "", d, 2, DamageTypeEnum::Chorus);
       for (int n = BaseData::ChorusBackAgainNewMembers(); n > 0; --n) chorus_.push_back(BaseData::ChorusDefenceNum());
     }
-  }
-
-  void MonsterDoAttack(int dam, int damagetype) {
-    if (BaseData::CheckMonsterAbilityActive(A::IgnoreDefenceDamage)) dam = Percent(dam, -AbilityNum(A::IgnoreDefenceDamage, 0));
-    if (damagetype == 3) {
-      if (int n = mon_->CalMonRecoverByAttackNum(); n > 0) mon_->UPMonsterHP(n);
-      if (BaseData::CheckMonsterAbilityActive(A::ZeroAttackMaxPoemDamage)) return;
-    } else {
-      if (BaseData::CheckMonsterAbilityActive(A::AoGuangBigAttack2)) leadInst_.DownAttack += AbilityNum(A::AoGuangBigAttack2, 1);
-      if (BaseData::CheckMonsterAbilityActive(A::FaHaiBigAttack2)) leadPoem_ = Poem{false, false, 0, leadPoem_.length};
-      if (BaseData::CheckMonsterAbilityActive(A::ChenshimeiBigAttack2) && mon_->MonNowHP < BaseData::MidHeartNowNum)
-        std::swap(mon_->MonNowHP, BaseData::MidHeartNowNum);
-      if (BaseData::CheckMonsterAbilityActive(A::ZeroAttackMaxPoemDamage)) dam = BaseData::MidHeartTotalMaxNum();
-    }
-    const int d = leadInst_.NowDefence;
-    if (d >= 1) dam = dam < d ? 1 : dam - d;
-    HeartDamage(dam, damagetype == 1);
   }
 
   // --- the heart
@@ -367,13 +302,32 @@ class Fight {
   }
 
   void HealHeart(int amount) {
-    for (A a : {A::DownRecoverDefenceAndCoreEffect, A::DownRecoverDefenceAndCoreEffect2})
-      if (BaseData::CheckMonsterAbilityActive(a))
-        amount = Percent(amount, -AbilityNum(a, 0) * BaseData::GetMonsterAbilityEffectNum(a));
     const int before = BaseData::MidHeartNowNum;
-    BaseData::UPCoreHP(amount);
+    BaseData::UPCoreHP(BaseData::DownRecoverCut(amount));
     r_.healed += BaseData::MidHeartNowNum - before;
   }
+
+  // The estimate's side of a hit: plain numbers for the stage's objects.
+  class Stage : public combat::HitStage {
+   public:
+    explicit Stage(Fight& f) : f_(f) {}
+    MonsterInstInfo& Monster() override { return *f_.mon_; }
+    WarriorInstInfo* Lead() override { return &f_.leadInst_; }
+    int Overtime() const override { return f_.overtime_; }
+    bool Stopped() const override { return f_.over_; }
+    std::vector<int*> ChorusPools() override {
+      std::vector<int*> pools;
+      for (int& p : f_.chorus_) pools.push_back(&p);
+      return pools;
+    }
+    void SendBackEmptyChorus() override { f_.ChorusLeaves(); }
+    void HeartHit(int damage, int damagetype) override { f_.HeartDamage(damage, damagetype == 1); }
+    void DestroyLeadPoem() override { f_.leadPoem_ = Poem{false, false, 0, f_.leadPoem_.length}; }
+    void MonsterHurt(const std::string& warrID, int hurt, int hurtType) override { f_.MonsterHurt(warrID, hurt, hurtType); }
+
+   private:
+    Fight& f_;
+  };
 
   void Finish(bool won) {
     if (over_) return;
@@ -392,6 +346,7 @@ class Fight {
   int t_ = 0, lastSecond_ = 0, leadLastShot_ = 0, monLastShot_ = 0, overtime_ = 1;
   bool over_ = false, won_ = false;
   FightResult r_;
+  Stage stage_{*this};
 };
 
 }  // namespace

@@ -2,7 +2,12 @@
 // run for each lead, difficulty and kit of picks with the game's rule code, many times with
 // different random draws, and prints what it saw. An estimate from the rules, not a played run.
 //
-//   balance_estimate [--runs N] [--summary] [--kit bare|sensible|strong] [--lead ID] [--difficulty D] [ASSETS]
+//   balance_estimate [--runs N] [--summary | --intervals] [--kit bare|sensible|strong] [--lead ID] [--difficulty D]
+//                    [--language cn|en|trcn|jp] [ASSETS]
+//
+// --intervals prints, per lead, the mean game seconds between the lead's big attacks and between the
+// monster's, over every fight of the run: a big attack comes once a whole poem has flown, so longer
+// lines make it rarer.
 
 #include <stdlib.h>
 
@@ -11,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -29,12 +35,16 @@ struct Options {
   std::filesystem::path assets = "assets";
   int runs = 40;
   bool summary = false;
+  bool intervals = false;
+  std::string language = "cn";
   std::vector<KitKind> kits = {KitKind::Bare, KitKind::Sensible, KitKind::Strong};
   std::vector<std::string> leads = {"NE0001-N", "ZHA0001-B", "BAI0003-B", "LIAN0001-D"};
   std::vector<int> difficulties = {0, 5, 10};
 };
 
 struct Row {
+  double fightSeconds = 0;  // totals over the runs
+  int leadBig = 0, monBig = 0;
   double winRate = 0, seconds = 0, leadSingleDps = 0, leadBigDps = 0, monSingleDps = 0, monBigDps = 0;
   double heartLeftShare = 0, monsterHP = 0, heartMax = 0;
 };
@@ -47,6 +57,9 @@ Row Estimate(const std::string& lead, int difficulty, int place, KitKind kind, i
                                                  31u * static_cast<std::uint32_t>(difficulty));
     const FightResult r = EstimateFight(lead, difficulty, place, kit, seed);
     const double secs = r.ticks / 100.0;
+    row.fightSeconds += secs;
+    row.leadBig += r.leadBigAttacks;
+    row.monBig += r.monBigAttacks;
     row.winRate += r.won;
     row.seconds += secs;
     row.leadSingleDps += static_cast<double>(r.leadSingle) / secs;
@@ -83,6 +96,19 @@ void PrintTable(const std::string& lead, int d, KitKind kind, const std::vector<
   }
 }
 
+void PrintIntervals(const std::string& lead, int d, KitKind kind, const std::string& language, const std::vector<Row>& rows) {
+  double seconds = 0;
+  int leadBig = 0, monBig = 0;
+  for (const Row& r : rows) {
+    seconds += r.fightSeconds;
+    leadBig += r.leadBig;
+    monBig += r.monBig;
+  }
+  std::printf("%-10s d%-2d %-8s %-4s  lead big attack every %6.1fs (%d)  monster big attack every %6.1fs (%d)\n", lead.c_str(), d,
+              KitName(kind), language.c_str(), leadBig ? seconds / leadBig : 0.0, leadBig, monBig ? seconds / monBig : 0.0,
+              monBig);
+}
+
 void PrintSummary(const std::string& lead, int d, KitKind kind, const std::vector<Row>& rows) {
   double runWin = 1;
   std::size_t worst = 0;
@@ -104,6 +130,8 @@ int main(int argc, char** argv) {
   CLI::App app{"Estimates every fight of a run from the game's rules over the shipped tables.", "balance_estimate"};
   app.add_option("--runs", o.runs, "Random draws per fight")->check(CLI::Range(1, 1000000));
   app.add_flag("--summary", o.summary, "One line per lead, difficulty and kit");
+  app.add_flag("--intervals", o.intervals, "Seconds between big attacks, per lead, difficulty and kit");
+  app.add_option("--language", o.language, "The tables of this language")->check(CLI::IsMember({"cn", "en", "trcn", "jp"}));
   std::string kit;
   app.add_option("--kit", kit, "Only this kit of picks")->check(CLI::IsMember({"bare", "sensible", "strong"}));
   std::string lead;
@@ -133,6 +161,9 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     std::string error;
+    // The language comes from the settings file, as in the game.
+    std::filesystem::create_directories(user / _GameUtilTools::kDataFolder);
+    std::ofstream(user / _GameUtilTools::kDataFolder / "gamedata.txt") << "{\"Languages\": \"" << o.language << "\"}";
     auto fs = engine::FileSystem::Mount({o.assets, user}, &error);
     if (!fs) {
       std::cerr << "balance_estimate: " << error << "\n";
@@ -154,7 +185,10 @@ int main(int argc, char** argv) {
             for (KitKind kind : o.kits) {
               std::vector<Row> rows;
               for (int place = 0; place < 16; ++place) rows.push_back(Estimate(lead, d, place, kind, o.runs));
-              o.summary ? PrintSummary(lead, d, kind, rows) : PrintTable(lead, d, kind, rows);
+              if (o.intervals)
+                PrintIntervals(lead, d, kind, o.language, rows);
+              else
+                o.summary ? PrintSummary(lead, d, kind, rows) : PrintTable(lead, d, kind, rows);
             }
       }
     }

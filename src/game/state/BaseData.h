@@ -13,9 +13,10 @@
 #include "game/state/rules/MonsterRules.h"
 #include "game/state/rules/OperaRules.h"
 #include "game/state/rules/SkillRules.h"
+#include "game/state/rules/TallyRules.h"
 #include "game/state/rules/WarriorRules.h"
 
 struct BaseData : BaseDataState, EconomyRules, CoreRules, OperaRules, MonsterRules, AbilityRules, SkillRules,
-                  WarriorRules, HistoryRules {
+                  WarriorRules, TallyRules, HistoryRules {
   BaseData() = delete;
 };

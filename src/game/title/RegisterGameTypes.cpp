@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/RegisterUiTypes.h"
 #include "engine/view/ViewTypes.h"
+#include "game/battle/RegisterBattleTypes.h"
 #include "game/data/LanguageWidgetTypes.h"
 #include "game/display/BGMManager.h"
 #include "game/display/ViewRoutingTypes.h"
@@ -22,4 +23,5 @@ void RegisterGameTypes() {
   RegisterViewRoutingTypes();
   RegisterBGMManagerType();
   BuildSceneLoader::RegisterType();
+  RegisterBattleTypes();
 }

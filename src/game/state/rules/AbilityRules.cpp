@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/state/BaseData.h"
 #include "game/state/ExactNumbers.h"
@@ -177,4 +178,117 @@ void MonsterInstInfo::CheckBadBuffState() {
     StageMonster::BeHurt("", damage, 2, DamageTypeEnum::Poison);
     if (i < BadBuffList.size() && BadBuffList[i].buff == GameMonsterBuffEnum::B_Poison) BadBuffList[i].poisonTick = now;
   }
+}
+
+// --- Named effects on a hit.
+
+namespace {
+
+int BuffRowNumber0(GameMonsterBuffEnum b) {
+  const GameMonsterBuff* row = BuffRow(b);
+  return row ? exact::NumberAt(row->EffectNum, 0) : 0;
+}
+
+int AbilityNumber(MonsterAbilityEnum a, std::size_t i) { return exact::NumberAt(BaseData::GetMonsterAbilityEffectList(a), i); }
+
+// Cut of p % (capped at 100) off amount, truncated.
+int CutByPercent(int amount, std::int64_t p) {
+  if (p > 100) p = 100;
+  return exact::ApplyPercent(amount, -p);
+}
+
+}  // namespace
+
+int AbilityRules::FlatDefence(int hit, int defence) {
+  if (defence < 1) return hit;
+  return hit < defence ? 1 : hit - defence;
+}
+
+int AbilityRules::MonsterWeakAmount(const MonsterInstInfo& mon) {
+  const int e = BuffRowNumber0(GameMonsterBuffEnum::B_Weak);
+  std::int64_t w = 0;
+  for (const auto& entry : mon.BadBuffList)
+    if (entry.buff == GameMonsterBuffEnum::B_Weak) w += std::int64_t{entry.stacks} * e;
+  return exact::ClampToInt(w);
+}
+
+int AbilityRules::VulnerableHurt(const MonsterInstInfo& mon, int hurt) {
+  const int e = BuffRowNumber0(GameMonsterBuffEnum::B_Vulnerability);
+  std::int64_t h = hurt;
+  bool holds = false;
+  for (const auto& entry : mon.BadBuffList) {
+    if (entry.buff != GameMonsterBuffEnum::B_Vulnerability) continue;
+    holds = true;
+    // trunc(e x 0.01 x stacks x h), exactly.
+    h += static_cast<std::int64_t>(exact::MulDiv(std::int64_t{e} * entry.stacks, h, 100));
+  }
+  if (holds && h == hurt) h += 1;
+  return exact::ClampToInt(h);
+}
+
+int AbilityRules::MonsterLowHPUPAttack(const MonsterInstInfo& mon, int attack) {
+  using A = MonsterAbilityEnum;
+  if (!CheckMonsterAbilityActive(A::MonsterLowHPUPAttack)) return attack;
+  // MonTotalHP x [0] x 0.01 >= MonNowHP, compared exactly.
+  const std::int64_t threshold = std::int64_t{mon.MonTotalHP} * AbilityNumber(A::MonsterLowHPUPAttack, 0);
+  if (threshold < std::int64_t{mon.MonNowHP} * 100) return attack;
+  const std::int64_t p = std::int64_t{AbilityNumber(A::MonsterLowHPUPAttack, 1)} * GetMonsterAbilityEffectNum(A::MonsterLowHPUPAttack);
+  return exact::ApplyPercent(attack, p);
+}
+
+int AbilityRules::DefenceMoreDamage(int poolDamage) {
+  using A = MonsterAbilityEnum;
+  if (!CheckMonsterAbilityActive(A::DefenceMoreDamage)) return poolDamage;
+  const std::int64_t p = std::int64_t{AbilityNumber(A::DefenceMoreDamage, 0)} * GetMonsterAbilityEffectNum(A::DefenceMoreDamage);
+  return exact::ApplyPercent(poolDamage, p);
+}
+
+bool AbilityRules::IgnoreDefenceDamageActive() { return CheckMonsterAbilityActive(MonsterAbilityEnum::IgnoreDefenceDamage); }
+
+int AbilityRules::IgnoreDefenceDamage(int damage) {
+  if (!IgnoreDefenceDamageActive()) return damage;
+  return exact::ApplyPercent(damage, -std::int64_t{AbilityNumber(MonsterAbilityEnum::IgnoreDefenceDamage, 0)});
+}
+
+bool AbilityRules::ZeroAttackMaxPoemDamageActive() {
+  return CheckMonsterAbilityActive(MonsterAbilityEnum::ZeroAttackMaxPoemDamage);
+}
+
+std::optional<int> AbilityRules::AoGuangBigAttack2DownAttack() {
+  if (!CheckMonsterAbilityActive(MonsterAbilityEnum::AoGuangBigAttack2)) return std::nullopt;
+  return AbilityNumber(MonsterAbilityEnum::AoGuangBigAttack2, 1);
+}
+
+bool AbilityRules::FaHaiBigAttack2Active() { return CheckMonsterAbilityActive(MonsterAbilityEnum::FaHaiBigAttack2); }
+
+bool AbilityRules::ChenshimeiBigAttack2Swap(MonsterInstInfo& mon, int& heartNow) {
+  if (!CheckMonsterAbilityActive(MonsterAbilityEnum::ChenshimeiBigAttack2)) return false;
+  if (mon.MonNowHP <= 0 || mon.MonNowHP >= heartNow) return false;
+  std::swap(mon.MonNowHP, heartNow);
+  return true;
+}
+
+int AbilityRules::DownRecoverCut(int amount) {
+  using A = MonsterAbilityEnum;
+  for (A a : {A::DownRecoverDefenceAndCoreEffect, A::DownRecoverDefenceAndCoreEffect2})
+    if (CheckMonsterAbilityActive(a))
+      amount = CutByPercent(amount, std::int64_t{AbilityNumber(a, 0)} * GetMonsterAbilityEffectNum(a));
+  return amount;
+}
+
+int AbilityRules::Only1DamgeHalfHPStartHP(int totalHP) {
+  using A = MonsterAbilityEnum;
+  if (!CheckMonsterAbilityActive(A::Only1DamgeHalfHP)) return totalHP;
+  const auto numbers = GetMonsterAbilityEffectList(A::Only1DamgeHalfHP);
+  if (numbers.size() < 2) {
+    engine::Log::Warningf("Only1DamgeHalfHP holds {} numbers, needs 2: the monster keeps its full {} HP",
+                          numbers.size(), totalHP);
+    return totalHP;
+  }
+  return exact::MulDiv(totalHP, numbers[1], 100);
+}
+
+std::optional<int> AbilityRules::Only1DamgeHalfHPHurt() {
+  if (!CheckMonsterAbilityActive(MonsterAbilityEnum::Only1DamgeHalfHP)) return std::nullopt;
+  return AbilityNumber(MonsterAbilityEnum::Only1DamgeHalfHP, 0);
 }

@@ -188,7 +188,7 @@ std::shared_ptr<GameCoreEffectInst> CoreRules::GetNewCoreInst(const GameCoreEffe
 std::optional<int> CoreRules::TimeReduceCoreHPDamage() {
   auto n0 = OwnedCoreNum(CoreEffectEnum::TimeReduceCoreHP, 0);
   if (!n0) return std::nullopt;
-  // Exact: 3 % of 700 is 21, where 0.03f x 700 truncates to 20.
+  // Exact: 5 % of 100 is 5, where 5 x 0.01f x 100 in single precision truncates to 4.
   return exact::PercentOf(BaseData::MidHeartTotalMaxNum(), *n0);
 }
 

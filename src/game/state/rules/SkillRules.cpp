@@ -338,10 +338,14 @@ int SkillRules::BaoChorus2OneCircleSpeed() { return ChosenFormationValue(Warrior
 
 int SkillRules::BaoChorus3TailTicketPercent() { return ChosenFormationValue(WarriorSkillEnum::BaoChorus3Tail, 0); }
 
+std::optional<std::int64_t> SkillRules::BaoChorus4TwinLongChance(int leadDodgeBigAttack) {
+  if (BaseData::BaoNowChorusType != WarriorSkillEnum::BaoChorus4TwinLong) return std::nullopt;
+  return static_cast<std::int64_t>(SkillRowValue(WarriorSkillEnum::BaoChorus4TwinLong, 0)) + leadDodgeBigAttack;
+}
+
 bool SkillRules::BaoChorus4TwinLongAvoids(int leadDodgeBigAttack) {
-  if (BaseData::BaoNowChorusType != WarriorSkillEnum::BaoChorus4TwinLong) return false;
-  std::int64_t chance = static_cast<std::int64_t>(SkillRowValue(WarriorSkillEnum::BaoChorus4TwinLong, 0)) + leadDodgeBigAttack;
-  return GameUtilRules::WarriorGetRandomNum() < chance;
+  const auto chance = BaoChorus4TwinLongChance(leadDodgeBigAttack);
+  return chance && GameUtilRules::WarriorGetRandomNum() < *chance;
 }
 
 GameMonsterBuffEnum SkillRules::BaoChorus5HeLongDebuff() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -112,6 +113,8 @@ struct SkillRules {
   static int BaoChorus3TailTicketPercent();
   // BaoChorus4TwinLong: a monster hit reaching the chorus is avoided whole.
   static bool BaoChorus4TwinLongAvoids(int leadDodgeBigAttack);
+  // Its chance (a WarriorGetRandomNum roll below it avoids); nothing for another formation.
+  static std::optional<std::int64_t> BaoChorus4TwinLongChance(int leadDodgeBigAttack);
   // BaoChorus5HeLong: the debuff each new member gives the monster (none for another formation).
   static GameMonsterBuffEnum BaoChorus5HeLongDebuff();
   // BaoChorus6CheSiMen: every [0] game seconds each member regains [1] defence.

@@ -5,6 +5,7 @@
 #include "engine/ui/RegisterUiTypes.h"
 #include "engine/view/ViewTypes.h"
 #include "game/data/LanguageWidgetTypes.h"
+#include "game/data/PackagedDataAsyncReader.h"
 #include "game/display/BGMManager.h"
 #include "game/display/ViewRoutingTypes.h"
 #include "game/state/GameTimeController.h"
@@ -19,6 +20,8 @@ void RegisterGameTypes() {
   // Game modules, bottom up.
   GameTimeController::RegisterType();
   RegisterLanguageWidgetTypes();
+  PackagedDataAsyncReader::RegisterType();
+  MacLoadFile::RegisterType();
   RegisterViewRoutingTypes();
   RegisterBGMManagerType();
   BuildSceneLoader::RegisterType();

@@ -10,6 +10,7 @@
 #include "game/display/ViewRoutingTypes.h"
 #include "game/state/GameTimeController.h"
 #include "game/title/BuildSceneLoader.h"
+#include "game/title/older/RegisterOlderFrontEndTypes.h"
 
 void RegisterGameTypes() {
   // Engine modules, bottom up.
@@ -25,4 +26,5 @@ void RegisterGameTypes() {
   RegisterViewRoutingTypes();
   RegisterBGMManagerType();
   BuildSceneLoader::RegisterType();
+  RegisterOlderFrontEndTypes();
 }

@@ -8,6 +8,7 @@
 #include "game/data/PackagedDataAsyncReader.h"
 #include "game/display/BGMManager.h"
 #include "game/display/ViewRoutingTypes.h"
+#include "game/display/desktop/TransparentWindow.h"
 #include "game/state/GameTimeController.h"
 #include "game/title/BuildSceneLoader.h"
 #include "game/title/older/RegisterOlderFrontEndTypes.h"
@@ -25,6 +26,7 @@ void RegisterGameTypes() {
   MacLoadFile::RegisterType();
   RegisterViewRoutingTypes();
   RegisterBGMManagerType();
+  RegisterDesktopWindowTypes();
   BuildSceneLoader::RegisterType();
   RegisterOlderFrontEndTypes();
 }

@@ -102,6 +102,16 @@ TEST(OlderFrontEnd, LevelButtonsOfTheOneLevelScreenEnterANewLevelAndReloadLevelO
   game.Step();
   EXPECT_EQ(game.SceneName(), "endlevel");
   EXPECT_EQ(game.SceneBuildIndex(), 9);
+
+  game.LoadScene("level1");
+  ASSERT_TRUE(game.Click("Canvas/BackBtn"));
+  game.Step();
+  EXPECT_EQ(game.SceneName(), "start");
+  BaseData::IsEndLess = false;
+  ASSERT_TRUE(game.Click("Canvas/StartPage/EndLessBtn"));  // the board screen's endless button
+  EXPECT_TRUE(BaseData::IsEndLess);
+  game.Step();
+  EXPECT_EQ(game.SceneName(), "endlevel");
 }
 
 TEST(OlderFrontEnd, TheBoardLevelScreenLoadsEachLevelsSceneAndRefusesIdsOutsideOneToFive) {

@@ -10,6 +10,7 @@ packages=(
   libzip-dev libvorbis-dev librsvg2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
+  g++-mingw-w64-x86-64-posix
 )
 
 missing=()

@@ -6,9 +6,11 @@
 #include "engine/view/ViewTypes.h"
 #include "game/data/LanguageWidgetTypes.h"
 #include "game/display/BGMManager.h"
+#include "game/display/CameraControll.h"
 #include "game/display/ViewRoutingTypes.h"
 #include "game/state/GameTimeController.h"
 #include "game/title/BuildSceneLoader.h"
+#include "game/title/RegisterTitleTypes.h"
 
 void RegisterGameTypes() {
   // Engine modules, bottom up.
@@ -21,5 +23,7 @@ void RegisterGameTypes() {
   RegisterLanguageWidgetTypes();
   RegisterViewRoutingTypes();
   RegisterBGMManagerType();
+  RegisterScreenFitTypes();
   BuildSceneLoader::RegisterType();
+  RegisterTitleTypes();
 }

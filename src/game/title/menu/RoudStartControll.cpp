@@ -105,6 +105,7 @@ void RoudStartControll::Start() {
 void RoudStartControll::Update() {
   const engine::InputState& input = GetWorld().Input();
   if (input.Held(engine::Key::LeftCtrl) && input.Released(engine::Key::E)) isDebug = !isDebug;
+  if (TeaDebugBox && TeaDebugBox->ActiveSelf() != isDebug) TeaDebugBox->SetActive(isDebug);
 }
 
 void RoudStartControll::OnGUI(engine::Gui& gui) {
@@ -338,7 +339,8 @@ void RoudStartControll::Bind(engine::Binder<RoudStartControll>& b) {
       .Field("StopSongBtn", &RoudStartControll::StopSongBtn)
       .Field("SongNameBox", &RoudStartControll::SongNameBox)
       .Field("PlayLoopBtn", &RoudStartControll::PlayLoopBtn)
-      .Field("PlayListBtn", &RoudStartControll::PlayListBtn);
+      .Field("PlayListBtn", &RoudStartControll::PlayListBtn)
+      .Field("TeaDebugBox", &RoudStartControll::TeaDebugBox);
   b.Method("StartGame", &RoudStartControll::StartGame)
       .Method("ShowStory", &RoudStartControll::ShowStory)
       .Method("GotoGame", &RoudStartControll::GotoGame)

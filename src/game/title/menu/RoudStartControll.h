@@ -50,6 +50,8 @@ class RoudStartControll : public engine::Behaviour {
   engine::Handle<engine::Node> SongNameBox;
   engine::Handle<engine::Node> PlayLoopBtn;
   engine::Handle<engine::Node> PlayListBtn;
+  // The tea shop's two developer buttons, shown only while the developer panel is.
+  engine::Handle<engine::Node> TeaDebugBox;
 
   // Loads the settings, the save and the title's tables before any text of the scene starts, so
   // every widget already sees the saved language.

@@ -16,6 +16,7 @@
 #include "game/state/BaseData.h"
 #include "game/state/records/CapableItem.h"
 #include "game/state/records/GameBaikeItem.h"
+#include "game/state/records/GameBaseData.h"
 #include "game/state/records/GameDataSet.h"
 #include "game/state/records/GameSongItem.h"
 #include "game/title/encyclopedia/BaikeControll.h"
@@ -324,6 +325,68 @@ TEST(TitleMenuTable, AMissingOrBrokenTableStillGivesAWholeTitle) {
   ASSERT_TRUE(game.Click("Canvas/StartPage/Menu/BaikeBtn"));
   game.Step(30);
   EXPECT_EQ(game.Text("Canvas/BaiKeView/DesScroll/BaikeDes1"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TitleMenuTable, WebGetDataServesOnlyTheGamesDataFilesAndAMalformedAnswerChangesNothing) {
+  GameHarness game;
+  game.LoadScene("startRoud");
+  std::filesystem::create_directories(game.PlayerDir() / "JSON" / "web");
+  const auto write = [&](const char* name, const char* text) { std::ofstream(game.PlayerDir() / "JSON" / "web" / name) << text; };
+  write("base.json", R"({"MonNextDownTime": 7})");
+  write("levels.json", R"([{"LevelNum": 2}, {"LevelNum": 5}])");
+  write("broken.json", R"({"MonNextDownTime": )");
+  write("object.json", R"({"LevelNum": 2})");
+  const std::string user = _GameUtilTools::PersPath() + "/web/";
+
+  BaseData::BaseLoadData = nullptr;
+  BaseData::LevelDic = {};
+  struct Refused {
+    std::string url;
+    int kind;
+    const char* logged;
+  };
+  const Refused refused[] = {
+      {"https://example.com/base.json", 5, "cannot connect to https://example.com/base.json"},
+      {user + "../../../etc/passwd", 5, "cannot connect"},
+      {user + "missing.json", 5, "cannot connect"},
+      {user + "broken.json", 5, "WebGetData:"},
+      {user + "broken.json", 4, "WebGetData:"},
+      {user + "object.json", 4, "expected a list of levels"},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.url);
+    engine::LogCapture log;
+    RoudStartControll::TakeWebData(r.url, r.kind);
+    EXPECT_TRUE(log.Contains(r.logged));
+    EXPECT_EQ(BaseData::BaseLoadData, nullptr);
+    EXPECT_EQ(BaseData::LevelDic.Count(), 0u);
+  }
+
+  // Through the title's routine, a step later.
+  Title(game).WebGetData(user + "base.json", 5);
+  EXPECT_EQ(BaseData::BaseLoadData, nullptr);
+  game.Step(2);
+  ASSERT_NE(BaseData::BaseLoadData, nullptr);
+  EXPECT_EQ(BaseData::BaseLoadData->MonNextDownTime, 7);
+
+  RoudStartControll::TakeWebData(user + "levels.json", 4);
+  EXPECT_EQ(BaseData::LevelDic.Count(), 2u);
+  EXPECT_TRUE(BaseData::LevelDic.ContainsKey(5));
+
+  // A packaged file by its location.
+  engine::LogCapture log;
+  RoudStartControll::TakeWebData(_GameUtilTools::TruePath() + "/languageText.json", 3);  // read, kind changes nothing
+  EXPECT_FALSE(log.Contains("cannot connect"));
+
+  BaseData::_GameDataOne = std::make_shared<GameDataSet>();
+  BaseData::NewgameDateSet->GameUniqueID = "fresh";
+  RoudStartControll::TakeWebData(user + "base.json", 1);
+  EXPECT_EQ(BaseData::_GameDataOne, BaseData::NewgameDateSet);
+  EXPECT_EQ(BaseData::GameUniqueID, "fresh");
 }
 
 }  // namespace

@@ -12,13 +12,17 @@
 #include "engine/platform/Window.h"
 #include "engine/ui/UiText.h"
 #include "game/data/GameUtilTools.h"
+#include "game/data/RecordText.h"
 #include "game/data/SettingsText.h"
+#include "game/data/WebRequest.h"
 #include "game/display/BGMManager.h"
 #include "game/display/GUIManager.h"
 #include "game/display/SetResolution.h"
 #include "game/state/BaseData.h"
 #include "game/state/ExactNumbers.h"
+#include "game/state/records/GameBaseData.h"
 #include "game/state/records/GameDataSet.h"
+#include "game/state/records/LevelInfo.h"
 #include "game/state/records/GameSongItem.h"
 #include "game/title/encyclopedia/BaikeControll.h"
 #include "game/title/jukebox/JukeboxSteps.h"
@@ -312,6 +316,49 @@ std::string RoudStartControll::GetFilePath(const std::string& path) const {
   std::string full = _GameUtilTools::TruePath() + path;
   engine::Log::Info("filePath=" + full);
   return full;
+}
+
+void RoudStartControll::WebGetData(const std::string& url, int kind) {
+  StartRoutine({{0, [url, kind] { TakeWebData(url, kind); }}});
+}
+
+void RoudStartControll::TakeWebData(const std::string& url, int kind) {
+  WebResponse answer = WebGet(url);
+  if (!answer.ok) {
+    engine::Log::Error(answer.error);
+    return;
+  }
+  try {
+    if (kind == 5) {
+      auto base = record_text::ParseRecord<GameBaseData>(url, answer.text);
+      BaseData::BaseLoadData = base;
+      engine::Log::Info("BaseData.BaseLoadData=" + std::to_string(base->MonNextDownTime));
+    } else if (kind == 4) {
+      const ordered_json json = table_reading::ParseDataText(url, answer.text);
+      if (!json.is_array()) throw DataFileError(url + ": expected a list of levels, found " + json.type_name());
+      BaseDataState::LevelRowDic levels;
+      for (const ordered_json& row : json) {
+        auto level = std::make_shared<LevelInfo>();
+        try {
+          ReadRecord(row, *level);
+        } catch (const JsonMappingError& e) {
+          throw DataFileError(url + ": " + e.what());
+        }
+        levels.Set(level->LevelNum, level);
+      }
+      BaseData::LevelDic = std::move(levels);
+      engine::Log::Info("BaseData.LevelDic=" + std::to_string(BaseData::LevelDic.Count()));
+    } else if (kind == 1) {
+      // The defaults go in the way a first start puts them in.
+      if (!BaseData::NewgameDateSet) return;
+      BaseData::_GameDataOne = BaseData::NewgameDateSet;
+      BaseData::LevelUnLockInfo = BaseData::NewgameDateSet->UnLockInfo;
+      BaseData::GameUniqueID = BaseData::NewgameDateSet->GameUniqueID;
+    }
+  } catch (const std::exception& e) {
+    // A malformed answer changes nothing.
+    engine::Log::Error(std::string("WebGetData: ") + e.what());
+  }
 }
 
 void RoudStartControll::Bind(engine::Binder<RoudStartControll>& b) {

@@ -95,6 +95,11 @@ class RoudStartControll : public engine::Behaviour {
 
   // The packaged data folder + "/JSON" + path.
   std::string GetFilePath(const std::string& path) const;
+  // Fetches url on the next routine step and takes it in by kind: 5 the base numbers, 4 the level
+  // list, 1 the default settings. Only the game's own data files can be fetched (see WebGet).
+  void WebGetData(const std::string& url, int kind);
+  // What WebGetData does once the answer is in.
+  static void TakeWebData(const std::string& url, int kind);
 
   static void Bind(engine::Binder<RoudStartControll>& b);
 

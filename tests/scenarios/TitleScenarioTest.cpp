@@ -176,6 +176,9 @@ TEST(TitleScenario, CancelAfterAnOkBringsBackThatOkAndBeforeAnyOkTurnsTheToggleO
   ASSERT_TRUE(game.Click("Canvas/SettingView/ResBtn"));
   ASSERT_TRUE(game.Click("Canvas/SettingView/WindowToggle"));
   ASSERT_TRUE(game.Click("Canvas/SettingView/OkBtn"));
+  game.Step(kViewFrames);
+  EXPECT_FALSE(game.ViewVisible("StartPage", "SettingView")) << "OK closes the page";
+  OpenPage(game, "SettingBtn");
   ASSERT_TRUE(game.Click("Canvas/SettingView/ResBtn"));
   ASSERT_TRUE(game.Click("Canvas/SettingView/ResList/Content/2560x1440"));
   ASSERT_TRUE(game.Click("Canvas/SettingView/ResBtn"));

@@ -10,8 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/ui/SceneCamera.h"
 #include "engine/ui/UiText.h"
 #include "game/data/GameUtilTools.h"
+#include "game/display/CameraControll.h"
 #include "game/display/BGMManager.h"
 #include "game/state/BaseData.h"
 #include "game/state/records/CapableItem.h"
@@ -387,6 +389,51 @@ TEST(TitleMenuTable, WebGetDataServesOnlyTheGamesDataFilesAndAMalformedAnswerCha
   RoudStartControll::TakeWebData(user + "base.json", 1);
   EXPECT_EQ(BaseData::_GameDataOne, BaseData::NewgameDateSet);
   EXPECT_EQ(BaseData::GameUniqueID, "fresh");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TitleMenuTable, TheCameraAndCanvasFitTheScreenOnceAtSceneStart) {
+  struct Case {
+    int width, height;
+    engine::NormalisedViewport viewport;
+    float match;
+  };
+  const Case cases[] = {{2560, 1080, {0.125f, 0, 0.75f, 1}, 1},
+                        {1600, 1200, {0, 0.125f, 1, 0.75f}, 0},
+                        {1920, 1080, {0, 0, 1, 1}, 0},
+                        {2000, 1000, {0.055555f, 0, 0.888889f, 1}, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+    GameHarness::Options options;
+    options.width = c.width;
+    options.height = c.height;
+    GameHarness game(options);
+    game.LoadScene("startRoud");
+    auto* camera = game.World().Find("Main Camera")->GetComponent<engine::CameraComponent>();
+    auto* scaler = game.World().Find("Canvas")->GetComponent<engine::CanvasScalerComponent>();
+    EXPECT_NEAR(camera->viewport.x, c.viewport.x, 1e-4);
+    EXPECT_NEAR(camera->viewport.y, c.viewport.y, 1e-4);
+    EXPECT_NEAR(camera->viewport.w, c.viewport.w, 1e-4);
+    EXPECT_NEAR(camera->viewport.h, c.viewport.h, 1e-4);
+    EXPECT_EQ(scaler->matchWidthOrHeight, c.match);
+    // A later change of size waits for the next scene.
+    game.Screen().Resize(1920, 1080);
+    game.Step(2);
+    EXPECT_NEAR(camera->viewport.w, c.viewport.w, 1e-4);
+  }
+}
+
+TEST(TitleMenuTable, ACameraFitWithoutACameraSaysSoAndChangesNothing) {
+  GameHarness game;
+  game.LoadScene("startRoud");
+  engine::LogCapture log;
+  auto* fit = game.World().CreateNode("NoCamera")->AddComponent<CameraControll>();
+  game.Step();
+  EXPECT_TRUE(log.Contains("No Camera component found!"));
+  EXPECT_FLOAT_EQ(fit->targetAspect, 16.0f / 9.0f);
 }
 
 }  // namespace

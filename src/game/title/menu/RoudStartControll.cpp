@@ -16,6 +16,7 @@
 #include "game/data/SettingsText.h"
 #include "game/data/WebRequest.h"
 #include "game/display/BGMManager.h"
+#include "game/display/DevPanelLabels.h"
 #include "game/display/GUIManager.h"
 #include "game/display/SetResolution.h"
 #include "game/state/BaseData.h"
@@ -114,11 +115,13 @@ void RoudStartControll::Update() {
 
 void RoudStartControll::OnGUI(engine::Gui& gui) {
   if (!isDebug) return;
-  if (gui.Button({0, 200, 100, 30}, "增加茶水99")) BaseData::GameGold = exact::Sum(BaseData::GameGold, 99);
-  if (gui.Button({0, 240, 180, 30}, BaseData::IsCheatAttack ? "一击必杀开启中，点我关闭" : "一击必杀已关闭，点我开启"))
+  namespace labels = dev_panel_labels;
+  // Unsaved here: the tea reaches the save with the next change that writes it.
+  if (gui.Button({0, 200, 100, 30}, labels::kAddTea)) BaseData::GameGold = exact::Sum(BaseData::GameGold, 99);
+  if (gui.Button({0, 240, 180, 30}, BaseData::IsCheatAttack ? labels::kOneHitOn : labels::kOneHitOff))
     BaseData::IsCheatAttack = !BaseData::IsCheatAttack;
-  if (gui.Button({0, 280, 100, 30}, "戏票增加99")) BaseData::UpTicket(99);
-  if (gui.Button({0, 320, 100, 30}, "茶水归0")) BaseData::GameGold = 0;
+  if (gui.Button({0, 280, 100, 30}, labels::kAddTickets)) BaseData::UpTicket(99);
+  if (gui.Button({0, 320, 100, 30}, labels::kClearTea)) BaseData::GameGold = 0;
 }
 
 // ---- menu ----

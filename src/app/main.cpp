@@ -27,7 +27,11 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 #include "game/display/desktop/DesktopWindow.h"
+#include "game/data/GameUtilTools.h"
 #include "game/display/DevPanelLabels.h"
+#include "game/display/WindowAtStart.h"
+#include "game/state/BaseData.h"
+#include "game/state/records/GameDataSet.h"
 #include "game/title/GameScenes.h"
 #include "game/title/GameShell.h"
 #include "game/title/RegisterGameTypes.h"
@@ -35,6 +39,13 @@
 namespace {
 
 constexpr float kDevPanelFontSize = 18;
+
+// The first display's desktop size; 0x0 when SDL cannot tell.
+engine::DisplayMode DesktopModeBeforeWindow() {
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {};
+  return {mode.w, mode.h, mode.refresh_rate};
+}
 
 struct Options {
   std::optional<std::string> userDir;
@@ -51,14 +62,24 @@ int RunGame(const Options& options, engine::FileSystem& files) {
   auto audio = engine::OpenAudioDevice();
   engine::WindowOptions windowOptions;
   windowOptions.title = std::string("Opera Stage ") + OPERA_VERSION;
-  windowOptions.width = 1280;
-  windowOptions.height = 720;
+  // The window opens at the size and mode the settings hold, so the settings page's marked row is
+  // the window's real size. Full screen goes through the display mode closest to that size.
+  _GameUtilTools::LoadGameDateOne();
+  const auto& settings = BaseData::_GameDataOne;
+  const StartWindow wanted =
+      settings ? StartWindowFromSettings(settings->ResolutionWidth, settings->ResolutionHeight, settings->Windows,
+                                         DesktopModeBeforeWindow())
+               : StartWindowFromSettings("", "", "", DesktopModeBeforeWindow());
+  windowOptions.width = wanted.width;
+  windowOptions.height = wanted.height;
   auto window = engine::Window::Open(windowOptions, &error);
   auto renderer = window ? engine::SdlRenderer::ForWindow(window->Native(), false, &error) : nullptr;
   if (!renderer) {
     std::cerr << error << "\n";
     return 3;
   }
+  if (!wanted.windowed && !window->SetResolution(wanted.width, wanted.height, true))
+    engine::Log::Warningf("full screen at {}x{} was refused; the game goes on in a window", wanted.width, wanted.height);
   engine::WindowScreen screen(*window, *renderer);
   engine::Screen::SetCurrent(&screen);
   desktop::SdlDesktopWindow desktopWindow(window->Native());

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Analytics.h"
 #include "engine/render/Image.h"
@@ -16,11 +17,14 @@ TEST(ShellScenario, TitleStartButtonLoadsBuildIndexOneAndTheClockCarriesOver) {
   GameHarness game;
   game.LoadScene("startRoud");
   EXPECT_EQ(game.SceneBuildIndex(), 0);
-  EXPECT_EQ(game.Text("StartBtn/Label"), "开始");
+  EXPECT_EQ(game.Text("Canvas/StartPage/Menu/StartBtn/Label"), "开始");
   GameTimeController* clock = GameTimeController::Instance();
   ASSERT_NE(clock, nullptr);
 
-  ASSERT_TRUE(game.Click("Canvas/StartBtn"));
+  // Start opens the opening story; its Skip loads build index 1.
+  ASSERT_TRUE(game.Click("Canvas/StartPage/Menu/StartBtn"));
+  game.Step(30);
+  ASSERT_TRUE(game.Click("Canvas/GameStoryView/SkipBtn"));
   ASSERT_TRUE(game.StepUntil([&] { return game.SceneBuildIndex() == 1; }, 5, "the battle scene"));
   EXPECT_EQ(game.SceneName(), "battle");
   game.Step(2);
@@ -43,7 +47,7 @@ TEST(ShellScenario, APanelButtonTakesTheClickAndTheWidgetUnderItGetsNone) {
   engine::TypeRegistry::Instance().Register<PanelOverStart, engine::Behaviour>("PanelOverStart");
   GameHarness game;
   game.LoadScene("startRoud");
-  const engine::Vec2 start = engine::UiTestDriver(game.World()).ScreenCentre("Canvas/StartBtn");
+  const engine::Vec2 start = engine::UiTestDriver(game.World()).ScreenCentre("Canvas/StartPage/Menu/StartBtn");
   auto* panel = game.World().CreateNode("Panel")->AddComponent<PanelOverStart>();
   panel->rect = {start.x - 50, start.y - 15, 100, 30};
   game.Step(2);
@@ -51,7 +55,7 @@ TEST(ShellScenario, APanelButtonTakesTheClickAndTheWidgetUnderItGetsNone) {
 
   game.ClickAt(start);
   game.Step(2);
-  ASSERT_EQ(game.SceneBuildIndex(), 0) << "the start button under the panel got the click too";
+  ASSERT_FALSE(game.ViewVisible("StartPage", "GameStoryView")) << "the start button under the panel got the click too";
   EXPECT_EQ(panel->clicks, 1);
 
   // By label, as a test drives the panel.
@@ -63,6 +67,9 @@ TEST(ShellScenario, APanelButtonTakesTheClickAndTheWidgetUnderItGetsNone) {
   // of the title scene, goes with it).
   engine::Handle<PanelOverStart> handle(panel);
   game.ClickAt({start.x + 120, start.y});
+  ASSERT_TRUE(game.ViewVisible("StartPage", "GameStoryView"));
+  game.Step(30);
+  ASSERT_TRUE(game.Click("Canvas/GameStoryView/SkipBtn"));
   ASSERT_TRUE(game.StepUntil([&] { return game.SceneBuildIndex() == 1; }, 3, "the battle scene"));
   EXPECT_FALSE(handle.Valid());
 }
@@ -77,9 +84,13 @@ struct KeyCounter : engine::Behaviour {
   }
 };
 
-TEST(ShellScenario, KeysReachBehavioursForOneFrameAndAnAnalyticsStartCompletesOnALaterFrame) {
+TEST(ShellScenario, KeysReachBehavioursForOneFrameAndTheTitlesAnalyticsStartCompletesWithoutHoldingItUp) {
   GameHarness game;
+  engine::LogCapture log;
   game.LoadScene("startRoud");
+  // The title's start-up began it and went on; the harness completed it at the end of that frame.
+  EXPECT_EQ(log.Count("analytics: start data collection"), 1);
+  EXPECT_EQ(engine::AnalyticsService::Instance().CurrentState(), engine::AnalyticsService::State::Collecting);
   auto* keys = game.World().CreateNode("Keys")->AddComponent<KeyCounter>();
   game.Step();
   game.PressKey(engine::Key::Space);
@@ -91,11 +102,6 @@ TEST(ShellScenario, KeysReachBehavioursForOneFrameAndAnAnalyticsStartCompletesOn
   game.ReleaseKey(engine::Key::E);
   game.Step(2);
   EXPECT_EQ(keys->eReleasesWithCtrl, 1);
-
-  engine::AnalyticsService::Instance().StartAsync();
-  EXPECT_NE(engine::AnalyticsService::Instance().CurrentState(), engine::AnalyticsService::State::Collecting);
-  game.Step();
-  EXPECT_EQ(engine::AnalyticsService::Instance().CurrentState(), engine::AnalyticsService::State::Collecting);
 }
 
 TEST(ShellScenario, SoftwareRendererDrawsTheTitleScaledToItsOutput) {
@@ -111,13 +117,20 @@ TEST(ShellScenario, SoftwareRendererDrawsTheTitleScaledToItsOutput) {
   auto image = engine::LoadPng(file.string(), &error);
   ASSERT_TRUE(image) << error;
   EXPECT_EQ(image->width, 960);
-  // The start button (360 x 110 canvas units, 180 below the centre) at half scale: its face is the
-  // scene's red, the backdrop beside it is dark.
-  const engine::Rgba8 face = image->At(480 - 80, 270 + 90);
-  EXPECT_GT(face.r, 140);
-  EXPECT_LT(face.g, 60);
-  const engine::Rgba8 beside = image->At(480 - 110, 270 + 90);
-  EXPECT_LT(beside.r, 70);
+  EXPECT_EQ(image->height, 540);
+  // The start button sits 40 canvas units above the centre of the 1920 x 1080 design: at half scale
+  // its centre is 20 pixels above the output's.
+  const engine::Vec2 start = engine::UiTestDriver(game.World()).ScreenCentre("Canvas/StartPage/Menu/StartBtn");
+  EXPECT_NEAR(start.x, 480, 1);
+  EXPECT_NEAR(start.y, 250, 1);
+  // The label's cream strokes are drawn there, over whatever the button's picture is.
+  int light = 0;
+  for (int y = static_cast<int>(start.y) - 12; y < static_cast<int>(start.y) + 12; ++y)
+    for (int x = static_cast<int>(start.x) - 30; x < static_cast<int>(start.x) + 30; ++x) {
+      const engine::Rgba8 p = image->At(x, y);
+      if (p.r > 200 && p.g > 190 && p.b > 150) ++light;
+    }
+  EXPECT_GT(light, 20);
 }
 
 }  // namespace

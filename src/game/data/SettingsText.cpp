@@ -6,13 +6,15 @@
 #include <cmath>
 #include <system_error>
 
-float VolumeFromText(std::string_view text) {
+std::optional<float> TryVolumeFromText(std::string_view text) {
   float value = 0;
   const char* end = text.data() + text.size();
   auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-  if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) return kDefaultVolume;
+  if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
   return std::clamp(value, 0.0f, 1.0f);
 }
+
+float VolumeFromText(std::string_view text) { return TryVolumeFromText(text).value_or(kDefaultVolume); }
 
 std::string VolumeToText(float volume) {
   if (!std::isfinite(volume)) volume = kDefaultVolume;

@@ -8,10 +8,12 @@
 #include "game/data/LanguageWidgetTypes.h"
 #include "game/data/PackagedDataAsyncReader.h"
 #include "game/display/BGMManager.h"
+#include "game/display/CameraControll.h"
 #include "game/display/ViewRoutingTypes.h"
 #include "game/display/desktop/TransparentWindow.h"
 #include "game/state/GameTimeController.h"
 #include "game/title/BuildSceneLoader.h"
+#include "game/title/RegisterTitleTypes.h"
 #include "game/title/older/RegisterOlderFrontEndTypes.h"
 
 void RegisterGameTypes() {
@@ -28,7 +30,9 @@ void RegisterGameTypes() {
   RegisterViewRoutingTypes();
   RegisterBGMManagerType();
   RegisterDesktopWindowTypes();
+  RegisterScreenFitTypes();
   BuildSceneLoader::RegisterType();
   RegisterBattleTypes();
+  RegisterTitleTypes();
   RegisterOlderFrontEndTypes();
 }

@@ -135,9 +135,13 @@ void CheckAbilities(const Files& f, ProblemList& out) {
 void CheckCapables(const Files& f, ProblemList& out) {
   const std::string file = f.Base("GameCapable.json");
   EveryMemberHasRow<CapableItemEnum>(BaseData::CapableItemDic, file, out);
-  for (const auto& [id, row] : BaseData::CapableItemDic)
+  for (const auto& [id, row] : BaseData::CapableItemDic) {
+    // A price of 0 or below would make every purchase free, over and over.
+    if (row->CapablePrice < 1)
+      out.Add(file, row->uniqueID, "CapablePrice", std::to_string(row->CapablePrice) + " is below 1");
     CheckNumberLists(file, row->uniqueID, "EffectMinNumList", row->EffectMinNumList, 1, "EffectUPNumList",
                      row->EffectUPNumList, "EffectMaxNumList", &row->EffectMaxNumList, out);
+  }
 }
 
 void CheckMonsters(const Files& f, ProblemList& out) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -120,6 +122,19 @@ TEST(SaveRecord, TeaShopLevelsGoToTheStateByMemberInOrderSkippingUnknownNames) {
                                                                 {CapableItemEnum::UPCoreHP, 2}}));
   EXPECT_TRUE(capture.Contains("\"NoSuchUpgrade\""));
   EXPECT_TRUE(capture.Contains("\"upcorehp\""));
+}
+
+TEST(SaveRecord, ANegativeTeaShopLevelIsDroppedWithAWarning) {
+  GameSaveDataSet save;
+  save.BuyTeaItemList.Set("UPCoreHP", -1);
+  save.BuyTeaItemList.Set("TicketUP", 0);
+  save.BuyTeaItemList.Set("HealHeart", std::numeric_limits<int>::min());
+  engine::LogCapture capture;
+  auto levels = save.ToCapableActiveDic();
+  std::vector<std::pair<CapableItemEnum, int>> got(levels.begin(), levels.end());
+  EXPECT_EQ(got, (std::vector<std::pair<CapableItemEnum, int>>{{CapableItemEnum::TicketUP, 0}}));
+  EXPECT_TRUE(capture.Contains("\"UPCoreHP\" has level -1"));
+  EXPECT_TRUE(capture.Contains("\"HealHeart\""));
 }
 
 TEST(SaveRecord, TeaShopLevelsFromTheStateReplaceTheListByName) {

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the title screen's controllers and rows by name.
+void RegisterTitleTypes();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -27,7 +28,8 @@ void Animator::ReadProperties(const nlohmann::json& object, LoadContext& context
       Key<Animator>("speed", &Animator::speed),
       Key<Animator>("defaultState", &Animator::defaultState_),
       {"clips", [](Animator& a, const nlohmann::json& v, LoadContext& c) { a.clips_ = ReadAnimationClips(v, c); }},
-      {"states", [](Animator& a, const nlohmann::json& v, LoadContext&) {
+      {"states",
+       [](Animator& a, const nlohmann::json& v, LoadContext&) {
          a.states_.clear();
          field_readers::ForEachElement(v, [&](const nlohmann::json& s) {
            if (!s.is_object()) throw SceneError(fmt::format("a state expects an object, got {}", s.dump()));
@@ -36,7 +38,8 @@ void Animator::ReadProperties(const nlohmann::json& object, LoadContext& context
            a.states_.push_back(st);
          });
        }},
-      {"transitions", [](Animator& a, const nlohmann::json& v, LoadContext&) {
+      {"transitions",
+       [](Animator& a, const nlohmann::json& v, LoadContext&) {
          a.transitions_.clear();
          field_readers::ForEachElement(v, [&](const nlohmann::json& t) {
            if (!t.is_object()) throw SceneError(fmt::format("a transition expects an object, got {}", t.dump()));
@@ -53,7 +56,8 @@ void Animator::ReadProperties(const nlohmann::json& object, LoadContext& context
     if (!s.clip.empty() && !FindClip(s.clip))
       throw SceneError(fmt::format("key 'states': state '{}' names no clip '{}'", s.name, s.clip));
   for (const Transition& t : transitions_) {
-    if (t.from != "any" && !FindState(t.from)) throw SceneError(fmt::format("key 'transitions': no state '{}'", t.from));
+    if (t.from != "any" && !FindState(t.from))
+      throw SceneError(fmt::format("key 'transitions': no state '{}'", t.from));
     if (!FindState(t.to)) throw SceneError(fmt::format("key 'transitions': no state '{}'", t.to));
   }
   if (!defaultState_.empty() && !FindState(defaultState_))
@@ -149,7 +153,8 @@ void ClipPlayer::ReadProperties(const nlohmann::json& object, LoadContext& conte
       {"clips", [](ClipPlayer& p, const nlohmann::json& v, LoadContext& c) { p.clips_ = ReadAnimationClips(v, c); }},
   };
   ReadPropTable(*this, table, object, context);
-  if (!defaultClip.empty() && !Find(defaultClip)) throw SceneError(fmt::format("key 'clip': no clip '{}'", defaultClip));
+  if (!defaultClip.empty() && !Find(defaultClip))
+    throw SceneError(fmt::format("key 'clip': no clip '{}'", defaultClip));
 }
 
 const AnimationClip* ClipPlayer::Find(const std::string& name) const {
@@ -193,7 +198,7 @@ void ClipPlayer::Advance(float seconds) {
   if (!clip->loop && time_ >= clip->length) {
     const std::string done = playing_;
     playing_.clear();
-    if (Finished) Finished(done);
+    if (Finished) GuardedCall(this, "clip finished", [&] { Finished(done); });
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -154,14 +155,14 @@ void SkeletonAnimation::Advance(float seconds) {
     auto fireEvents = [&](float from, float to, bool includeFrom) {
       for (const EventKey& e : anim->events)
         if ((includeFrom ? e.time >= from : e.time > from) && e.time <= to) {
-          if (entry->Event) entry->Event(*entry, e);
+          if (entry->Event) GuardedCall(this, "skeleton event", [&] { entry->Event(*entry, e); });
           if (!self) return;
         }
     };
     auto complete = [&] {
       ++entry->completions;
-      if (entry->Complete) entry->Complete(*entry);
-      if (self && Complete) Complete(*entry);
+      if (entry->Complete) GuardedCall(this, "track completion", [&] { entry->Complete(*entry); });
+      if (self && Complete) GuardedCall(this, "skeleton completion", [&] { Complete(*entry); });
     };
     if (!entry->loop || d <= 0) {
       fireEvents(before, std::min(after, d), before == 0);

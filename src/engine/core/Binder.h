@@ -57,9 +57,8 @@ template <class C>
 struct FieldCodec<Handle<C>> {
   static_assert(std::is_base_of_v<Component, C>, "a handle field points at a node or a component");
   static Handle<C> Read(const nlohmann::json& v, LoadContext& c) {
-    Component* found = field_readers::ReadComponent(v, c, typeid(C), [](Node& n) -> Component* {
-      return n.GetComponent<C>();
-    });
+    Component* found =
+        field_readers::ReadComponent(v, c, typeid(C), [](Node& n) -> Component* { return n.GetComponent<C>(); });
     return Handle<C>(static_cast<C*>(found));
   }
 };
@@ -133,32 +132,36 @@ class Binder {
     return *this;
   }
 
-  template <class Owner>
-  Binder& Method(std::string name, void (Owner::*m)()) {
-    return Add<Owner>(std::move(name), ArgKind::None, [m](T& t, const MethodArg&) { (t.*m)(); });
+  // Methods without an argument or with one int, float, bool or string. A method may return a
+  // value (a choice that reports whether it took): calls by name ignore it.
+  template <class Owner, class R>
+  Binder& Method(std::string name, R (Owner::*m)()) {
+    return Add<Owner>(std::move(name), ArgKind::None, [m](T& t, const MethodArg&) { static_cast<void>((t.*m)()); });
   }
-  template <class Owner>
-  Binder& Method(std::string name, void (Owner::*m)(int)) {
-    return Add<Owner>(std::move(name), ArgKind::Int, [m](T& t, const MethodArg& a) { (t.*m)(std::get<int>(a)); });
+  template <class Owner, class R>
+  Binder& Method(std::string name, R (Owner::*m)(int)) {
+    return Add<Owner>(std::move(name), ArgKind::Int,
+                      [m](T& t, const MethodArg& a) { static_cast<void>((t.*m)(std::get<int>(a))); });
   }
-  template <class Owner>
-  Binder& Method(std::string name, void (Owner::*m)(float)) {
+  template <class Owner, class R>
+  Binder& Method(std::string name, R (Owner::*m)(float)) {
     return Add<Owner>(std::move(name), ArgKind::Float,
-                      [m](T& t, const MethodArg& a) { (t.*m)(std::get<float>(a)); });
+                      [m](T& t, const MethodArg& a) { static_cast<void>((t.*m)(std::get<float>(a))); });
   }
-  template <class Owner>
-  Binder& Method(std::string name, void (Owner::*m)(bool)) {
-    return Add<Owner>(std::move(name), ArgKind::Bool, [m](T& t, const MethodArg& a) { (t.*m)(std::get<bool>(a)); });
+  template <class Owner, class R>
+  Binder& Method(std::string name, R (Owner::*m)(bool)) {
+    return Add<Owner>(std::move(name), ArgKind::Bool,
+                      [m](T& t, const MethodArg& a) { static_cast<void>((t.*m)(std::get<bool>(a))); });
   }
-  template <class Owner>
-  Binder& Method(std::string name, void (Owner::*m)(std::string)) {
+  template <class Owner, class R>
+  Binder& Method(std::string name, R (Owner::*m)(std::string)) {
     return Add<Owner>(std::move(name), ArgKind::String,
-                      [m](T& t, const MethodArg& a) { (t.*m)(std::get<std::string>(a)); });
+                      [m](T& t, const MethodArg& a) { static_cast<void>((t.*m)(std::get<std::string>(a))); });
   }
-  template <class Owner>
-  Binder& Method(std::string name, void (Owner::*m)(const std::string&)) {
+  template <class Owner, class R>
+  Binder& Method(std::string name, R (Owner::*m)(const std::string&)) {
     return Add<Owner>(std::move(name), ArgKind::String,
-                      [m](T& t, const MethodArg& a) { (t.*m)(std::get<std::string>(a)); });
+                      [m](T& t, const MethodArg& a) { static_cast<void>((t.*m)(std::get<std::string>(a))); });
   }
 
  private:
@@ -166,7 +169,8 @@ class Binder {
   Binder& Add(std::string name, ArgKind kind, Fn fn) {
     static_assert(std::is_base_of_v<Owner, T>);
     // Called through the member pointer, so a virtual method runs the object's override.
-    info_.methods.push_back({std::move(name), kind, [fn](Component& c, const MethodArg& a) { fn(static_cast<T&>(c), a); }});
+    info_.methods.push_back(
+        {std::move(name), kind, [fn](Component& c, const MethodArg& a) { fn(static_cast<T&>(c), a); }});
     return *this;
   }
   ClassInfo& info_;

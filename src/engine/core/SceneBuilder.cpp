@@ -91,7 +91,12 @@ void SceneBuilder::Build(const nlohmann::json& object, Node& parent, const std::
       const ClassInfo* info = TypeRegistry::Instance().Find(type->get<std::string>());
       if (!info) Fail(path, fmt::format("key 'type': no component class named {}", type->dump()));
       if (!info->create) Fail(path, fmt::format("key 'type': {} cannot be created from a file", type->dump()));
-      std::unique_ptr<Component> created = info->create();
+      std::unique_ptr<Component> created;
+      try {
+        created = info->create();
+      } catch (const std::exception& e) {
+        Fail(path, fmt::format("key 'type': {} cannot be made: {}", type->dump(), e.what()));
+      }
       Component* comp = node.Attach(std::move(created));
       pending_.push_back({comp, &c, path});
     }
@@ -105,7 +110,8 @@ void SceneBuilder::ReadProperties() {
     current_ = &p.component->GetNode();
     try {
       p.component->ReadProperties(*p.object, *this);
-    } catch (const SceneError& e) {
+    } catch (const std::exception& e) {
+      // Also a reader of its own that trips on a value: the line still names the file and the node.
       Fail(p.nodePath, fmt::format("{}: {}", p.component->TypeName(), e.what()));
     }
   }
@@ -144,7 +150,8 @@ void SceneBuilder::CheckTemplate(std::string_view path) {
     inner.resourceCheck_ = resourceCheck_;
     inner.BuildNode(world_.AssetJson(key + ".json"));
     inner.ReadProperties();
-  } catch (const SceneError& e) {
+  } catch (const std::exception& e) {
+    // Whatever failed, the template is no longer being checked: a later build must check it again.
     checking.erase(key);
     throw SceneError(fmt::format("template '{}' cannot be built: {}", key, e.what()));
   }

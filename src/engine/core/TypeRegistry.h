@@ -7,6 +7,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Binder.h"
 #include "engine/core/ClassInfo.h"
@@ -49,17 +50,11 @@ ClassInfo& TypeRegistry::Register(std::string name, std::optional<int> updateOrd
   info.updateOrder = updateOrder;
   ClassInfo& added = Add(std::move(info));
   // An inherited Bind takes the base's binder: it is part of the base's entry already.
-  if constexpr (requires(Binder<T>& b) { T::Bind(b); }) {
+  if constexpr (requires { T::Bind(std::declval<Binder<T>&>()); }) {
     Binder<T> binder(added);
     T::Bind(binder);
   }
   return added;
 }
-
-// Registers a class at start-up from a namespace-scope object:
-//   ENGINE_REGISTER_TYPE(BallGroudModeControll, BallGroudBaseControll)
-#define ENGINE_REGISTER_TYPE(Type, BaseType)                                                  \
-  static const bool engine_registered_##Type [[maybe_unused]] =                              \
-      (::engine::TypeRegistry::Instance().Register<Type, BaseType>(#Type), true)
 
 }  // namespace engine

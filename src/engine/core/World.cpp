@@ -11,6 +11,7 @@
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Input.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/SceneError.h"
@@ -112,6 +113,7 @@ void World::AddDelayedDestroy(Trackable* owner, Node* node, Component* component
 
 void World::MarkDestroyed(Node& node) {
   if (node.destroyed_) return;
+  const Node* formerParent = node.Parent();  // for the path in a failure line
   if (node.parent_) {
     std::unique_ptr<Node> owned = node.parent_->DetachChild(&node);
     if (owned) deadNodes_.push_back(std::move(owned));
@@ -133,7 +135,7 @@ void World::MarkDestroyed(Node& node) {
   }
   purgeBehaviours_ = true;
   timersDirty_ = true;
-  for (Component* c : dying) c->OnDestroy();
+  for (Component* c : dying) GuardedCall(c, formerParent, "OnDestroy", [c] { c->OnDestroy(); });
 }
 
 void World::MarkDestroyed(Component& component) {
@@ -149,7 +151,7 @@ void World::MarkDestroyed(Component& component) {
   component.ExpireHandles();
   purgeBehaviours_ = true;
   timersDirty_ = true;
-  if (component.awoken_) component.OnDestroy();
+  if (component.awoken_) GuardedCall(&component, "OnDestroy", [&] { component.OnDestroy(); });
 }
 
 void World::KeepOnSceneLoad(Node* node) {
@@ -171,7 +173,7 @@ void World::Register(Component* component) {
 void World::AwakeComponent(Component& component) {
   if (component.awoken_ || component.destroyed_) return;
   component.awoken_ = true;
-  component.Awake();
+  GuardedCall(&component, "Awake", [&] { component.Awake(); });
 }
 
 void World::AwakeTree(Node& node) {
@@ -221,7 +223,7 @@ void World::Step(float dt) {
     Behaviour* b = behaviours_[i];
     if (b->destroyed_ || b->started_ || !b->awoken_ || !b->IsActiveAndEnabled()) continue;
     b->started_ = true;
-    b->Start();
+    GuardedCall(b, "Start", [b] { b->Start(); });
   }
 
   // A long stall does not turn into a burst of fixed steps.
@@ -232,14 +234,15 @@ void World::Step(float dt) {
       time_.fixedTime += time_.fixedStep;
       for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b->destroyed_ && b->started_ && b->IsActiveAndEnabled()) b->FixedUpdate();
+        if (!b->destroyed_ && b->started_ && b->IsActiveAndEnabled())
+          GuardedCall(b, "FixedUpdate", [b] { b->FixedUpdate(); });
       }
     }
   }
 
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* b = behaviours_[i];
-    if (!b->destroyed_ && b->started_ && b->IsActiveAndEnabled()) b->Update();
+    if (!b->destroyed_ && b->started_ && b->IsActiveAndEnabled()) GuardedCall(b, "Update", [b] { b->Update(); });
   }
 
   RunDueTimers();
@@ -365,8 +368,8 @@ void World::StopRoutines(const Component& owner) {
 }
 
 int World::PendingTimerCount() const {
-  return static_cast<int>(std::count_if(timers_.begin(), timers_.end(),
-                                        [](const Timer& t) { return !t.cancelled && t.owner.Valid(); }));
+  return static_cast<int>(
+      std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.cancelled && t.owner.Valid(); }));
 }
 
 void World::RunDueTimers() {
@@ -380,9 +383,8 @@ void World::RunDueTimers() {
   }
   firing_.assign(std::make_move_iterator(due), std::make_move_iterator(timers_.end()));
   timers_.erase(due, timers_.end());
-  std::sort(firing_.begin(), firing_.end(), [](const Timer& a, const Timer& b) {
-    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-  });
+  std::sort(firing_.begin(), firing_.end(),
+            [](const Timer& a, const Timer& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
   // Timers added while firing go to timers_ and wait for a later frame.
   for (std::size_t i = 0; i < firing_.size(); ++i) {
     Timer& t = firing_[i];
@@ -390,7 +392,7 @@ void World::RunDueTimers() {
     switch (t.kind) {
       case Timer::Kind::Call:
         t.cancelled = true;  // fired: no longer pending while it runs
-        t.method->call(*t.component, MethodArg{});
+        GuardedCall(t.component, t.method->name, [&t] { t.method->call(*t.component, MethodArg{}); });
         break;
       case Timer::Kind::Destroy:
         t.cancelled = true;
@@ -402,9 +404,10 @@ void World::RunDueTimers() {
         std::size_t index = t.stepIndex;
         Component* owner = t.component;
         Handle<Trackable> alive = t.owner;
-        if (const auto& fn = (*steps)[index].then) fn();
-        // The step may have stopped the routine or destroyed its owner.
-        if (firing_[i].cancelled || !alive.Valid() || index + 1 >= steps->size()) break;
+        bool stepDone = true;
+        if (const auto& fn = (*steps)[index].then) stepDone = GuardedCall(owner, "routine step", fn);
+        // The step may have stopped the routine or destroyed its owner; a step that threw ends it.
+        if (!stepDone || firing_[i].cancelled || !alive.Valid() || index + 1 >= steps->size()) break;
         Timer next;
         next.kind = Timer::Kind::Routine;
         next.owner = alive;
@@ -487,10 +490,13 @@ void World::LoadPendingScene() {
   if (!pendingScene_) return;
   std::string name = std::move(*pendingScene_);
   pendingScene_.reset();
+  // Whatever a build throws, the scene it would have replaced stays.
   try {
     LoadSceneNow(name);
-  } catch (const SceneError& e) {
+  } catch (const std::exception& e) {
     Log::Errorf("scene '{}' not loaded: {}", name, e.what());
+  } catch (...) {
+    Log::Errorf("scene '{}' not loaded: an exception that is not a std::exception", name);
   }
 }
 
@@ -537,7 +543,7 @@ Node* World::InstantiateOrThrow(std::string_view templatePath, Node* parent, con
 Node* World::Instantiate(std::string_view templatePath, Node* parent, const std::string& name) {
   try {
     return InstantiateOrThrow(templatePath, parent, name);
-  } catch (const SceneError& e) {
+  } catch (const std::exception& e) {
     Log::Errorf("instantiate '{}': {}", templatePath, e.what());
     return nullptr;
   }

@@ -1,20 +1,12 @@
 #include "engine/render/RichText.h"
 
-#include <utf8cpp/utf8.h>
-
 #include <charconv>
 #include <string>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
-
-std::u32string DecodeUtf8(std::string_view text) {
-  std::string valid;
-  utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid), 0xFFFD);
-  std::u32string out;
-  utf8::utf8to32(valid.begin(), valid.end(), std::back_inserter(out));
-  return out;
-}
 
 std::string Ascii(std::u32string_view text) {
   std::string out;
@@ -28,7 +20,7 @@ constexpr std::size_t kLongestTag = 32;
 }  // namespace
 
 std::vector<StyledChar> ParseRichText(std::string_view text, Rgba8 baseColor, int baseSize) {
-  const std::u32string chars = DecodeUtf8(text);
+  const std::u32string chars = Utf8CodePoints(text);
   std::vector<Rgba8> colors{baseColor};
   std::vector<int> sizes{baseSize};
   std::vector<StyledChar> out;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GuardedCall.h"
+
 namespace engine {
 
 Sequence::Sequence(Handle<Trackable> target) : Tween(target, 0) {
@@ -65,7 +67,7 @@ void Sequence::Evaluate(float afterDelay, float) {
     } else {
       e.done = true;
       auto fn = e.call;
-      if (fn) fn();
+      if (fn) GuardedCall(target_.Get(), "sequence callback", fn);
     }
     if (IsKilled()) return;
   }

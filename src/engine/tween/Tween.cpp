@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GuardedCall.h"
+
 namespace engine {
 
 bool Tween::GoTo(float t) {
@@ -20,11 +22,11 @@ bool Tween::GoTo(float t) {
   float progress = d > 0 ? std::min(afterDelay / d, 1.0f) : 1.0f;
   Evaluate(std::min(afterDelay, d), progress);
   if (killed_) return true;  // killed from a callback inside the step
-  if (onUpdate_) onUpdate_();
+  if (onUpdate_) GuardedCall(target_.Get(), "tween update", onUpdate_);
   if (killed_) return true;
   if (progress >= 1.0f) {
     completed_ = true;
-    if (onComplete_) onComplete_();
+    if (onComplete_) GuardedCall(target_.Get(), "tween completion", onComplete_);
     return true;
   }
   return false;

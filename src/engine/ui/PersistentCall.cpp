@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "engine/core/FieldReaders.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -53,14 +54,17 @@ const char* ArgName(const MethodArg& arg) {
 }
 
 PersistentCall ReadOne(const nlohmann::json& v, LoadContext& context, ArgKind dynamicArg) {
-  if (!v.is_object()) throw SceneError(fmt::format("a call expects an object with 'target' and 'method', got {}", v.dump()));
+  if (!v.is_object())
+    throw SceneError(fmt::format("a call expects an object with 'target' and 'method', got {}", v.dump()));
   for (auto it = v.begin(); it != v.end(); ++it)
     if (it.key() != "target" && it.key() != "method" && it.key() != "arg" && it.key() != "component")
       throw SceneError(fmt::format("key '{}' is not a key of a call (target, method, arg, component)", it.key()));
   auto target = v.find("target");
   auto method = v.find("method");
-  if (target == v.end() || !target->is_string()) throw SceneError(fmt::format("a call needs a 'target' node path, got {}", v.dump()));
-  if (method == v.end() || !method->is_string()) throw SceneError(fmt::format("a call needs a 'method' name, got {}", v.dump()));
+  if (target == v.end() || !target->is_string())
+    throw SceneError(fmt::format("a call needs a 'target' node path, got {}", v.dump()));
+  if (method == v.end() || !method->is_string())
+    throw SceneError(fmt::format("a call needs a 'method' name, got {}", v.dump()));
   const std::string path = target->get<std::string>();
   const std::string name = method->get<std::string>();
   std::string componentType;
@@ -118,11 +122,9 @@ void PersistentCall::InvokeWith(const MethodArg& dynamicArg) const {
   Component* c = target.Get();
   if (!c || !method) return;
   const MethodArg& value = std::holds_alternative<std::monostate>(arg) ? dynamicArg : arg;
-  try {
+  GuardedCall(c, method->name, [&] {
     if (!method->Invoke(*c, value)) Log::Errorf("{}: the argument does not fit the method", description);
-  } catch (const std::exception& e) {
-    Log::Errorf("{} failed: {}", description, e.what());
-  }
+  });
 }
 
 void InvokeAll(const std::vector<PersistentCall>& calls) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
@@ -30,7 +31,7 @@ Node* FindHandlerUp(Node* hit) {
 
 // Every live handler on the node; a handler that throws is logged and the others still run.
 template <class H, class F>
-void Send(Node* node, F&& call) {
+void Send(Node* node, std::string_view handler, F&& call) {
   if (!node || node->IsDestroyed()) return;
   std::vector<Handle<Component>> targets;
   for (const auto& c : node->Components())
@@ -38,11 +39,7 @@ void Send(Node* node, F&& call) {
   for (auto& h : targets) {
     Component* c = h.Get();
     if (!c || !ComponentLive(*c)) continue;
-    try {
-      call(*dynamic_cast<H*>(c));
-    } catch (const std::exception& e) {
-      Log::Errorf("pointer handler on '{}' failed: {}", node->Path(), e.what());
-    }
+    GuardedCall(c, handler, [&] { call(*dynamic_cast<H*>(c)); });
   }
 }
 
@@ -139,10 +136,10 @@ void UiSystem::UpdateHover(Node* hit) {
   hovered_ = chain;
   for (const auto& h : old)
     if (Node* n = h.Get(); n && !contains(chain, n))
-      Send<PointerExitHandler>(n, [&](PointerExitHandler& x) { x.OnPointerExit(e); });
+      Send<PointerExitHandler>(n, "OnPointerExit", [&](PointerExitHandler& x) { x.OnPointerExit(e); });
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
     if (Node* n = it->Get(); n && !contains(old, n))
-      Send<PointerEnterHandler>(n, [&](PointerEnterHandler& x) { x.OnPointerEnter(e); });
+      Send<PointerEnterHandler>(n, "OnPointerEnter", [&](PointerEnterHandler& x) { x.OnPointerEnter(e); });
 }
 
 void UiSystem::PointerMove(Vec2 screen) {
@@ -161,9 +158,9 @@ void UiSystem::PointerMove(Vec2 screen) {
     if (std::sqrt(dx * dx + dy * dy) < dragThreshold) return;
     dragging_ = true;
     e.delta = {dx, dy};
-    Send<DragHandler>(drag, [&](DragHandler& d) { d.OnBeginDrag(e); });
+    Send<DragHandler>(drag, "OnBeginDrag", [&](DragHandler& d) { d.OnBeginDrag(e); });
   }
-  Send<DragHandler>(dragNode_.Get(), [&](DragHandler& d) { d.OnDrag(e); });
+  Send<DragHandler>(dragNode_.Get(), "OnDrag", [&](DragHandler& d) { d.OnDrag(e); });
 }
 
 void UiSystem::PointerDown() {
@@ -177,7 +174,7 @@ void UiSystem::PointerDown() {
   pressNode_ = Handle<Node>(FindHandlerUp<PointerDownHandler>(hit));
   clickNode_ = Handle<Node>(FindHandlerUp<PointerClickHandler>(hit));
   dragNode_ = Handle<Node>(FindHandlerUp<DragHandler>(hit));
-  Send<PointerDownHandler>(pressNode_.Get(), [&](PointerDownHandler& d) { d.OnPointerDown(e); });
+  Send<PointerDownHandler>(pressNode_.Get(), "OnPointerDown", [&](PointerDownHandler& d) { d.OnPointerDown(e); });
 }
 
 void UiSystem::PointerUp() {
@@ -185,12 +182,12 @@ void UiSystem::PointerUp() {
   down_ = false;
   Node* hit = pointer_ ? Raycast(*pointer_) : nullptr;
   const PointerEvent e = MakeEvent(hit);
-  Send<PointerUpHandler>(pressNode_.Get(), [&](PointerUpHandler& u) { u.OnPointerUp(e); });
-  if (dragging_) Send<DragHandler>(dragNode_.Get(), [&](DragHandler& d) { d.OnEndDrag(e); });
+  Send<PointerUpHandler>(pressNode_.Get(), "OnPointerUp", [&](PointerUpHandler& u) { u.OnPointerUp(e); });
+  if (dragging_) Send<DragHandler>(dragNode_.Get(), "OnEndDrag", [&](DragHandler& d) { d.OnEndDrag(e); });
   // A click needs the release over the node that took the press, and no drag in between.
   Node* click = clickNode_.Get();
   if (click && !dragging_ && FindHandlerUp<PointerClickHandler>(hit) == click)
-    Send<PointerClickHandler>(click, [&](PointerClickHandler& c) { c.OnPointerClick(e); });
+    Send<PointerClickHandler>(click, "OnPointerClick", [&](PointerClickHandler& c) { c.OnPointerClick(e); });
   dragging_ = false;
   pressNode_.Reset();
   clickNode_.Reset();
@@ -202,7 +199,7 @@ void UiSystem::Scroll(float steps) {
   Node* hit = Raycast(*pointer_);
   PointerEvent e = MakeEvent(hit);
   e.scroll = steps;
-  Send<ScrollHandler>(FindHandlerUp<ScrollHandler>(hit), [&](ScrollHandler& s) { s.OnScroll(e); });
+  Send<ScrollHandler>(FindHandlerUp<ScrollHandler>(hit), "OnScroll", [&](ScrollHandler& s) { s.OnScroll(e); });
 }
 
 void UiSystem::PointerLeave() {

@@ -1,15 +1,11 @@
 #include "game/data/RecordText.h"
 
 #include <cstdio>
+#include "engine/core/Utf8.h"
 
 namespace record_text {
 
-std::size_t CharacterCount(const std::string& text) {
-  std::size_t count = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++count;
-  return count;
-}
+std::size_t CharacterCount(const std::string& text) { return engine::Utf8Count(text); }
 
 namespace {
 

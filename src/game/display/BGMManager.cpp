@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
@@ -18,8 +19,8 @@ using engine::Log;
 engine::Handle<BGMManager> BGMManager::Instance;
 
 bool BGMManager::SongEnd::Run() const {
-  if (!call_ || owner_.expired()) return false;
-  call_();
+  if (!call_ || !owner_) return false;
+  engine::GuardedCall(owner_.Get(), "song end", call_);
   return true;
 }
 

@@ -24,14 +24,14 @@ class BGMManager : public engine::Behaviour {
    public:
     SongEnd() = default;
     SongEnd(std::nullptr_t) {}
-    SongEnd(const engine::Trackable& owner, std::function<void()> call)
-        : owner_(owner.LifeToken()), call_(std::move(call)) {}
+    SongEnd(const engine::Trackable& owner, std::function<void()> call) : owner_(&owner), call_(std::move(call)) {}
     explicit operator bool() const { return static_cast<bool>(call_); }
-    // Calls it when its owner still lives; false when it was dropped.
+    // Calls it when its owner still lives; false when it was dropped. A call that throws is logged
+    // with the owner's path and goes no further.
     bool Run() const;
 
    private:
-    std::weak_ptr<const void> owner_;
+    engine::Handle<const engine::Trackable> owner_;
     std::function<void()> call_;
   };
 

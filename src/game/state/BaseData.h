@@ -9,6 +9,7 @@
 #include "game/state/rules/CoreRules.h"
 #include "game/state/rules/EconomyRules.h"
 #include "game/state/rules/GameUtilRules.h"
+#include "game/state/rules/HistoryRules.h"
 #include "game/state/rules/MonsterRules.h"
 #include "game/state/rules/OperaRules.h"
 #include "game/state/rules/SkillRules.h"
@@ -16,6 +17,6 @@
 #include "game/state/rules/WarriorRules.h"
 
 struct BaseData : BaseDataState, EconomyRules, CoreRules, OperaRules, MonsterRules, AbilityRules, SkillRules,
-                  WarriorRules, TallyRules {
+                  WarriorRules, HistoryRules, TallyRules {
   BaseData() = delete;
 };

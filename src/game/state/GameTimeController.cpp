@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/state/BaseData.h"
@@ -54,7 +55,7 @@ void GameTimeController::FireDueActions() {
     // add new ones without disturbing this walk.
     TimedAction fired = std::move(*it);
     list.erase(it);
-    if (fired.Act) fired.Act(fired.ActionID);
+    if (fired.Act) engine::GuardedCall(this, fired.ActionID, [&] { fired.Act(fired.ActionID); });
   }
 }
 

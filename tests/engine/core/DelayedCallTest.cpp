@@ -19,12 +19,23 @@ struct Pinger : engine::Behaviour {
   }
   void KillSelf() { GetWorld().Destroy(&GetNode()); }
   void Takes(int) {}
+  // Methods that report back, as a page's choice does; a call by name drops the result.
+  bool TryPick() {
+    Events().push_back("TryPick@" + std::to_string(GetWorld().Time().frameCount));
+    return true;
+  }
+  int AddScore(int n) {
+    Events().push_back("AddScore " + std::to_string(n));
+    return n;
+  }
   static void Bind(engine::Binder<Pinger>& b) {
     b.Method("Ping", &Pinger::Ping)
         .Method("Pong", &Pinger::Pong)
         .Method("Again", &Pinger::Again)
         .Method("KillSelf", &Pinger::KillSelf)
-        .Method("Takes", &Pinger::Takes);
+        .Method("Takes", &Pinger::Takes)
+        .Method("TryPick", &Pinger::TryPick)
+        .Method("AddScore", &Pinger::AddScore);
   }
 };
 
@@ -49,6 +60,17 @@ TEST_F(DelayedCallTest, FiresOnTheFirstFrameAtOrPastItsTimeAndRunsTheOverride) {
   EXPECT_FALSE(mode->IsInvoking("WaitTurnDo"));
   world->Run(8, 0.25f);
   EXPECT_EQ(mode->calls.size(), 1u);
+}
+
+TEST_F(DelayedCallTest, MethodsThatReturnAValueAreCalledByNameWithTheResultIgnored) {
+  ASSERT_TRUE(pinger->Invoke("TryPick", 0.25f));
+  world->Run(2, 0.25f);
+  EXPECT_EQ(Events(), std::vector<std::string>{"TryPick@1"});
+  const engine::MethodInfo* score = pinger->Class()->FindMethod("AddScore");
+  ASSERT_NE(score, nullptr);
+  EXPECT_EQ(score->arg, engine::ArgKind::Int);
+  EXPECT_TRUE(score->Invoke(*pinger, 7));
+  EXPECT_EQ(Events().back(), "AddScore 7");
 }
 
 TEST_F(DelayedCallTest, EarliestFirstThenInScheduleOrder) {

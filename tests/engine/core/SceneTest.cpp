@@ -1,8 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
 
 #include "WorldFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneError.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace coretest {
 namespace {
@@ -85,8 +91,9 @@ TEST_F(SceneTest, LoadingFailsNamingFileNodeKeyAndValue) {
     std::vector<std::string> fragments;
   };
   const Case cases[] = {
-      {"broken_ref", {"scenes/broken_ref.json", "node 'MainControll/Inner'", "ModeScreen", "key 'Target'",
-                      "'Stage/Missing' does not resolve"}},
+      {"broken_ref",
+       {"scenes/broken_ref.json", "node 'MainControll/Inner'", "ModeScreen", "key 'Target'",
+        "'Stage/Missing' does not resolve"}},
       {"broken_template", {"scenes/broken_template.json", "key 'Spawn'", "Prefabs/Test/nothing", "file not found"}},
       {"missing_component", {"node 'MainControll'", "key 'MarkerRef'", "\"Seat\" has no Marker component"}},
       {"unknown_key", {"node 'MainControll'", "key 'Levle' names no field of BaseScreen"}},
@@ -134,6 +141,74 @@ TEST_F(SceneTest, TemplateInstantiatesUnderAParentWithItsOwnReferences) {
   EXPECT_TRUE(capture.Contains("Prefabs/Test/nothing.json: file not found"));
   EXPECT_EQ(world->Instantiate("../secret", parent, "x"), nullptr);
   EXPECT_TRUE(capture.Contains("not a resource path inside the assets"));
+}
+
+// Failures that are not the builder's own: a reader of its own that trips on a missing key, and a
+// class that cannot be made.
+struct FragileReader : engine::Component {
+  int size = 0;
+  void ReadProperties(const nlohmann::json& object, engine::LoadContext&) override {
+    size = object.at("size").get<int>();
+  }
+};
+struct FragileMaker : engine::Component {
+  FragileMaker() { throw std::runtime_error("the stage ran out of seats"); }
+};
+
+TEST_F(SceneTest, AnyFailureInABuildKeepsTheCurrentSceneAndNamesWhatFailed) {
+  auto& types = engine::TypeRegistry::Instance();
+  types.Register<FragileReader, engine::Component>("FragileReader");
+  types.Register<FragileMaker, engine::Component>("FragileMaker");
+  world->LoadSceneNow("title");
+  engine::LogCapture capture;
+
+  world->LoadScene("fragile_reader");
+  world->Step(0.1f);
+  EXPECT_TRUE(
+      capture.Contains("scene 'fragile_reader' not loaded: scenes/fragile_reader.json: node 'Stage/Box': "
+                       "FragileReader: "))
+      << ::testing::PrintToString(capture.Texts());
+  EXPECT_TRUE(capture.Contains("'size'"));
+  world->LoadScene("fragile_maker");
+  world->Step(0.1f);
+  EXPECT_TRUE(
+      capture.Contains("scene 'fragile_maker' not loaded: scenes/fragile_maker.json: node 'Stage': key 'type': "
+                       "\"FragileMaker\" cannot be made: the stage ran out of seats"));
+  // A reader that fails in its own way (a disk error, say) reaches the load as it is.
+  world->SetAssetReader(
+      [](const std::string& path) -> std::optional<std::string> { throw std::runtime_error("cannot read " + path); });
+  world->LoadScene("battle");
+  world->Step(0.1f);
+  EXPECT_TRUE(capture.Contains("scene 'battle' not loaded: cannot read scenes/battle.json"));
+  EXPECT_EQ(world->ActiveSceneName(), "title");
+  EXPECT_NE(world->Find("TitleRoot"), nullptr);
+  world->Step(0.1f);
+  EXPECT_EQ(Keeper::instance->updates, 4);  // the title scene kept running
+  world->SetAssetRoot(std::string(OPERA_TEST_DATA_DIR) + "/engine");
+
+  // A template whose read failed is checked again by the next build, not taken as checked.
+  int reads = 0;
+  world->SetAssetReader([&reads](const std::string& path) -> std::optional<std::string> {
+    if (path == "scenes/spawner.json")
+      return R"({"nodes": [{"name": "MainControll", "components": [{"type": "BaseScreen", "Spawn": "Prefabs/x"}]}]})";
+    if (path == "Prefabs/x.json" && reads++ == 0) throw std::runtime_error("disk hiccup");
+    return R"({"name": "X", "components": [{"type": "NoSuchScreen"}]})";
+  });
+  for (const char* why : {"disk hiccup", "no component class named \"NoSuchScreen\""}) {
+    SCOPED_TRACE(why);
+    try {
+      world->LoadSceneNow("spawner");
+      ADD_FAILURE() << "loaded";
+    } catch (const engine::SceneError& e) {
+      EXPECT_THAT(e.what(), ::testing::HasSubstr("template 'Prefabs/x' cannot be built"));
+      EXPECT_THAT(e.what(), ::testing::HasSubstr(why));
+    }
+  }
+  world->SetAssetRoot(std::string(OPERA_TEST_DATA_DIR) + "/engine");
+
+  EXPECT_EQ(world->Instantiate("Prefabs/Test/fragile", nullptr, "x"), nullptr);
+  EXPECT_TRUE(capture.Contains("instantiate 'Prefabs/Test/fragile': Prefabs/Test/fragile.json: node 'Fragile'"));
+  EXPECT_EQ(world->Find("x"), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/audio/AudioFixture.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -28,11 +29,11 @@ class BGMManagerTest : public ::testing::Test {
     BaseData::GameSongItemDic.Set("song1", std::make_shared<GameSongItem>());
     RegisterBGMManagerType();
     packaged.Put("AssetBundles/music", Zip({{"start", FakeOgg(30)},
-                                           {"bgm1V2", FakeOgg(32)},
-                                           {"endattack", FakeOgg(31)},
-                                           {"song1", FakeOgg(3)},
-                                           {"quiet", FakeOgg(30)},
-                                           {"readme", "not a clip"}}));
+                                            {"bgm1V2", FakeOgg(32)},
+                                            {"endattack", FakeOgg(31)},
+                                            {"song1", FakeOgg(3)},
+                                            {"quiet", FakeOgg(30)},
+                                            {"readme", "not a clip"}}));
     packaged.Put("AssetBundles/sfx", Zip({{"getrole", FakeOgg(1)}, {"ison", FakeOgg(0.5)}}));
     fs = engine::FileSystem::Mount({packaged.path(), user.path()});
     ASSERT_TRUE(fs);
@@ -192,10 +193,11 @@ TEST_F(BGMManagerTest, JukeboxSongsPlayOnceAndOnlyTheLatestRequestsWaitRuns) {
   EXPECT_EQ(songEnded, 1);
 
   // The end of a song can start the next one, as the list mode does.
-  manager.PlayBGMFromArchive(music, "song1", {*page, [&] {
-                                                ++songEnded;
-                                                manager.PlayBGMFromArchive(music, "song1", {*page, [&] { ++songEnded; }});
-                                              }});
+  manager.PlayBGMFromArchive(music, "song1",
+                             {*page, [&] {
+                                ++songEnded;
+                                manager.PlayBGMFromArchive(music, "song1", {*page, [&] { ++songEnded; }});
+                              }});
   Frames(320);
   EXPECT_EQ(songEnded, 3);
 
@@ -216,6 +218,20 @@ TEST_F(BGMManagerTest, AWaitWhoseOwnerIsDestroyedIsDropped) {
   Frames(200);
   EXPECT_FALSE(called);
   EXPECT_FALSE(manager.HasSongEndWait());
+}
+
+TEST_F(BGMManagerTest, ASongEndThatThrowsIsLoggedWithItsOwnerAndTheMusicGoesOn) {
+  BGMManager& manager = BGMManager::Get();
+  engine::Node* page = world->CreateNode("Jukebox", world->CreateNode("Canvas"));
+  manager.PlayBGMFromArchive(music, "song1", {*page, [] { throw std::runtime_error("no next song"); }});
+  Frames(160);  // past the song's 3 s
+  EXPECT_EQ(log.Count("Canvas/Jukebox: song end threw: no next song"), 1);
+  EXPECT_FALSE(manager.HasSongEndWait());
+  // The manager itself goes on: the next request plays.
+  manager.PlayBGMFromArchive(music, "bgm1V2");
+  Frames(5);
+  EXPECT_EQ(manager.currentBGMName, "bgm1V2");
+  EXPECT_EQ(log.Count(" threw: "), 1);
 }
 
 TEST_F(BGMManagerTest, EffectsClampTheFirstPitchPlayOverTheSourceAndDropARepeatWhileSounding) {

@@ -4,25 +4,18 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "engine/core/Utf8.h"
 #include "game/state/BaseData.h"
 #include "game/state/ExactNumbers.h"
 #include "game/state/TextFormat.h"
 #include "game/state/records/EffectSkillItem.h"
-#include "game/state/records/TableColumnParse.h"
 #include "game/state/records/GameMonsterBuff.h"
+#include "game/state/records/TableColumnParse.h"
 
 namespace {
 
-// Length of a UTF-8 text in UTF-16 units, the way the table's author counted characters: "暂无" is 2
-// long, not 6. A character outside the basic plane counts 2.
-std::size_t TextLength(const std::string& text) {
-  std::size_t n = 0;
-  for (unsigned char c : text) {
-    if ((c & 0xC0) == 0x80) continue;  // continuation byte
-    n += (c & 0xF8) == 0xF0 ? 2 : 1;
-  }
-  return n;
-}
+// Length in UTF-16 units, the way the table's author counted characters: "暂无" is 2 long, not 6.
+std::size_t TextLength(const std::string& text) { return engine::Utf16Length(text); }
 
 }  // namespace
 
@@ -99,9 +92,7 @@ void WarrBaseInfo::AddModelAttackPercent(int up) { BaseAttack = exact::ApplyPerc
 
 void WarrBaseInfo::AddModelDefence(int up) { BaseDefence = exact::Sum(BaseDefence, up); }
 
-void WarrBaseInfo::AddModelBigAttack(int up) {
-  BaseBigAttack = exact::Sum(BaseBigAttack, up);
-}
+void WarrBaseInfo::AddModelBigAttack(int up) { BaseBigAttack = exact::Sum(BaseBigAttack, up); }
 
 int WarrBaseInfo::WarrModelAttack() const {
   return exact::Sum(BaseAttack, BaseData::WarrTeaTerm(CapableItemEnum::UPWarrAttack));

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/state/BaseData.h"
 #include "game/state/GameTimeController.h"
 #include "support/StateFixture.h"
@@ -104,6 +106,17 @@ TEST_F(ClockTest, DueActionsFireInTheOrderAdded) {
   EXPECT_EQ(fired, (std::vector<std::string>{"third-due", "first-due", "second-due"}));
   ASSERT_EQ(clock.GameActionList->size(), 1u);
   EXPECT_EQ(clock.GameActionList->front().ActionID, "later");
+}
+
+TEST_F(ClockTest, AnActionThatThrowsIsLoggedAndTheOthersDueStillFire) {
+  engine::LogCapture log;
+  clock.GameAddAction(10, "first", Record());
+  clock.GameAddAction(20, "broken", [](const std::string&) { throw std::runtime_error("no monster"); });
+  clock.GameAddAction(30, "third", Record());
+  clock.Step(0.5f);
+  EXPECT_EQ(fired, (std::vector<std::string>{"first", "third"}));
+  EXPECT_EQ(log.Count("(component outside any scene): broken threw: no monster"), 1);
+  EXPECT_TRUE(clock.GameActionList->empty());
 }
 
 TEST_F(ClockTest, ZeroDelayFiresInTheNextFrameThatAddsTime) {

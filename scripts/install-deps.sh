@@ -7,9 +7,10 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libphysfs-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev libutfcpp-dev
   libimgui-dev libtweeny-dev libfontconfig-dev fonts-noto-cjk
-  libzip-dev libvorbis-dev
+  libzip-dev libvorbis-dev librsvg2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
+  g++-mingw-w64-x86-64-posix
 )
 
 missing=()

@@ -26,6 +26,7 @@
 #include "engine/ui/SceneDraw.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
+#include "game/display/desktop/DesktopWindow.h"
 #include "game/display/DevPanelLabels.h"
 #include "game/title/GameScenes.h"
 #include "game/title/GameShell.h"
@@ -60,6 +61,8 @@ int RunGame(const Options& options, engine::FileSystem& files) {
   }
   engine::WindowScreen screen(*window, *renderer);
   engine::Screen::SetCurrent(&screen);
+  desktop::SdlDesktopWindow desktopWindow(window->Native());
+  desktop::DesktopWindow::SetCurrent(&desktopWindow);
 
   engine::FontLibrary fonts;
   if (!fonts.LoadMapping(files, &error)) engine::Log::Errorf("fonts: {}", error);
@@ -126,6 +129,7 @@ int RunGame(const Options& options, engine::FileSystem& files) {
   }
   DisconnectGameResources();
   engine::Screen::SetCurrent(nullptr);
+  desktop::DesktopWindow::SetCurrent(nullptr);
   return status;
 }
 

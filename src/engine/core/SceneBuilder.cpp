@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Component.h"
@@ -50,6 +51,10 @@ void SceneBuilder::BuildSceneFile(const nlohmann::json& scene) {
 
 void SceneBuilder::Build(const nlohmann::json& object, Node& parent, const std::string& parentPath) {
   if (!object.is_object()) Fail(parentPath, fmt::format("a node must be an object, got {}", object.dump()));
+  if (auto part = object.find("include"); part != object.end()) {
+    BuildPart(object, *part, parent, parentPath);
+    return;
+  }
   auto name = object.find("name");
   if (name == object.end() || !name->is_string())
     Fail(parentPath, fmt::format("a node needs a string 'name', got {}", object.dump().substr(0, 80)));
@@ -103,6 +108,33 @@ void SceneBuilder::Build(const nlohmann::json& object, Node& parent, const std::
   }
   if (auto kids = object.find("children"); kids != object.end())
     for (const auto& k : *kids) Build(k, node, path);
+}
+
+void SceneBuilder::BuildPart(const nlohmann::json& object, const nlohmann::json& part, Node& parent,
+                             const std::string& parentPath) {
+  // A scene part is one node kept in a file of its own (a page's layout), built in place; its
+  // references name nodes of the whole scene, so it is read with the scene, never on its own.
+  const std::string where = parentPath.empty() ? "" : parentPath;
+  if (object.size() != 1) Fail(where, "key 'include': a scene part stands alone (no other keys beside it)");
+  if (!part.is_string() || part.get<std::string>().empty())
+    Fail(where, fmt::format("key 'include': expects a scene part's path, got {}", part.dump()));
+  const std::string path = part.get<std::string>() + ".json";
+  if (std::find(includeStack_.begin(), includeStack_.end(), path) != includeStack_.end())
+    Fail(where, fmt::format("key 'include': '{}' includes itself", path));
+  const nlohmann::json* content = nullptr;
+  try {
+    content = &world_.AssetJson(path);
+  } catch (const std::exception& e) {
+    Fail(where, fmt::format("key 'include': {}", e.what()));
+  }
+  includeStack_.push_back(path);
+  try {
+    Build(*content, parent, parentPath);
+  } catch (const SceneError& e) {
+    includeStack_.pop_back();
+    throw SceneError(fmt::format("{} (in the part '{}')", e.what(), path));
+  }
+  includeStack_.pop_back();
 }
 
 void SceneBuilder::ReadProperties() {

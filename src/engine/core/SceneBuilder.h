@@ -57,12 +57,15 @@ class SceneBuilder : public LoadContext {
     std::string nodePath;
   };
   void Build(const nlohmann::json& node, Node& parent, const std::string& parentPath);
+  // {"include": "scenes/battle/Page"}: the node kept in "scenes/battle/Page.json", built in place.
+  void BuildPart(const nlohmann::json& object, const nlohmann::json& part, Node& parent, const std::string& parentPath);
   [[noreturn]] void Fail(const std::string& nodePath, const std::string& what) const;
 
   World& world_;
   std::string file_;
   std::unique_ptr<Node> root_;
   std::vector<Pending> pending_;
+  std::vector<std::string> includeStack_;  // scene parts being built, innermost last
   Node* current_ = nullptr;
   ResourceCheck resourceCheck_;
 };

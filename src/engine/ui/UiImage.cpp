@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/io/FileSystem.h"
 #include "engine/render/TextureLibrary.h"
 
 namespace engine {
@@ -15,6 +17,12 @@ void UiImage::ReadProperties(const nlohmann::json& object, LoadContext& context)
         ResourceKey<UiImage>("sprite", &UiImage::sprite, ResourceKind::Sprite),
         Key<UiImage>("fillClockwise", &UiImage::fillClockwise),
         Key<UiImage>("preserveAspect", &UiImage::preserveAspect),
+        Key<UiImage>("fillCenter", &UiImage::fillCenter),
+        // "type" names the component in a scene, so the image's own type has a key of its own.
+        {"imageType", [](UiImage& i, const nlohmann::json& v, LoadContext&) {
+           i.type = ReadEnumName<ImageType>(v, {{"simple", ImageType::Simple}, {"sliced", ImageType::Sliced},
+                                                {"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}});
+         }},
         {"fillAmount", [](UiImage& i, const nlohmann::json& v, LoadContext& c) {
            i.SetFillAmount(ReadValue<float>(v, c));
          }},
@@ -69,11 +77,72 @@ std::vector<Vec2> UiImage::RadialFan(float amount, FillOrigin origin, bool clock
   return fan;
 }
 
+std::vector<std::pair<RectF, RectF>> UiImage::SliceParts(const SliceBorders& b, float tw, float th, RectF dest,
+                                                         bool fillCenter) {
+  const float left = std::clamp(b.left, 0.0f, tw), right = std::clamp(b.right, 0.0f, tw - left);
+  const float top = std::clamp(b.top, 0.0f, th), bottom = std::clamp(b.bottom, 0.0f, th - top);
+  // Borders that do not fit shrink together, keeping their proportion.
+  const float sx = left + right > dest.w && left + right > 0 ? dest.w / (left + right) : 1;
+  const float sy = top + bottom > dest.h && top + bottom > 0 ? dest.h / (top + bottom) : 1;
+  const float dl = left * sx, dr = right * sx, dt = top * sy, db = bottom * sy;
+  const float srcX[4] = {0, left, tw - right, tw}, srcY[4] = {0, top, th - bottom, th};
+  const float dstX[4] = {dest.x, dest.x + dl, dest.x + dest.w - dr, dest.x + dest.w};
+  const float dstY[4] = {dest.y, dest.y + dt, dest.y + dest.h - db, dest.y + dest.h};
+  std::vector<std::pair<RectF, RectF>> parts;
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      if (row == 1 && col == 1 && !fillCenter) continue;
+      const RectF s{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+      const RectF d{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+      if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
+      parts.emplace_back(s, d);
+    }
+  return parts;
+}
+
+const std::optional<SliceBorders>& UiImage::Borders() {
+  if (bordersRead_ && bordersFor_ == sprite) return borders_;
+  bordersRead_ = true;
+  bordersFor_ = sprite;
+  borders_.reset();
+  FileSystem* fs = FileSystem::Current();
+  const std::string file = sprite + ".slice.json";
+  ReadResult read = fs ? fs->Read(file) : ReadResult{};
+  if (!fs || !read.ok()) {
+    Log::Warningf("sliced image \"{}\": {} is missing; drawn whole", sprite, file);
+    return borders_;
+  }
+  const nlohmann::json json = nlohmann::json::parse(read.bytes, nullptr, false);
+  SliceBorders b;
+  bool good = json.is_object();
+  for (auto [key, field] : {std::pair{"left", &b.left}, {"right", &b.right}, {"top", &b.top}, {"bottom", &b.bottom}}) {
+    if (!good) break;
+    auto it = json.find(key);
+    good = it != json.end() && it->is_number() && it->get<float>() >= 0;
+    if (good) *field = it->get<float>();
+  }
+  if (!good) {
+    Log::Errorf("sliced image \"{}\": {} needs left, right, top and bottom in texels (0 or more); drawn whole",
+                sprite, read.location);
+    return borders_;
+  }
+  borders_ = b;
+  return borders_;
+}
+
 void UiImage::Draw(const DrawContext& context) {
   const Rgba8 c = DrawColor(context);
   if (c.a == 0) return;
   std::shared_ptr<Texture> texture;
   if (!sprite.empty() && context.resources.textures) texture = context.resources.textures->Get(sprite);
+  if (type == ImageType::Sliced && texture) {
+    if (const std::optional<SliceBorders>& b = Borders()) {
+      for (const auto& [s, d] : SliceParts(*b, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()),
+                                           context.rect, fillCenter))
+        context.Quad(texture, s, d, c);
+      return;
+    }
+  }
   RectF dest = context.rect;
   if (preserveAspect && texture && texture->Height() > 0 && dest.h > 0) {
     const float aspect = static_cast<float>(texture->Width()) / texture->Height();

@@ -20,6 +20,7 @@ struct GameSaveDataSet;
 namespace engine {
 class Node;
 class ContentSizeFitter;
+class Component;
 }  // namespace engine
 
 // A data file that could not be used: missing, unreadable or malformed. The message names the file
@@ -60,6 +61,11 @@ struct _GameUtilTools : GameUtilRules {
   // The whole text of name: empty when the file is in neither copy; throws DataFileError when it is
   // there but cannot be read.
   static std::string LoadJsonString(std::string_view name);
+  // The same text without blocking, by a path below the packaged root ("JSON/cn/song.json"): done
+  // gets it on a later frame, or an empty text when the read fails in any way. A reply for a
+  // destroyed owner is dropped.
+  static void MacWebRequestJsonString(std::string_view relativePath, std::function<void(const std::string&)> done,
+                                      engine::Component* owner = nullptr);
   // Replaces the per-user copy of name with text (atomically). False, logged, when it failed or when
   // the file is one that could not be read and could not be kept aside.
   static bool WriteDataFile(std::string_view name, std::string_view text);

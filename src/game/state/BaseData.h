@@ -17,6 +17,6 @@
 #include "game/state/rules/WarriorRules.h"
 
 struct BaseData : BaseDataState, EconomyRules, CoreRules, OperaRules, MonsterRules, AbilityRules, SkillRules,
-                  WarriorRules, HistoryRules, TallyRules {
+                  WarriorRules, TallyRules, HistoryRules {
   BaseData() = delete;
 };

@@ -6,10 +6,13 @@
 #include "engine/view/ViewTypes.h"
 #include "game/battle/RegisterBattleTypes.h"
 #include "game/data/LanguageWidgetTypes.h"
+#include "game/data/PackagedDataAsyncReader.h"
 #include "game/display/BGMManager.h"
 #include "game/display/ViewRoutingTypes.h"
+#include "game/display/desktop/TransparentWindow.h"
 #include "game/state/GameTimeController.h"
 #include "game/title/BuildSceneLoader.h"
+#include "game/title/older/RegisterOlderFrontEndTypes.h"
 
 void RegisterGameTypes() {
   // Engine modules, bottom up.
@@ -20,8 +23,12 @@ void RegisterGameTypes() {
   // Game modules, bottom up.
   GameTimeController::RegisterType();
   RegisterLanguageWidgetTypes();
+  PackagedDataAsyncReader::RegisterType();
+  MacLoadFile::RegisterType();
   RegisterViewRoutingTypes();
   RegisterBGMManagerType();
+  RegisterDesktopWindowTypes();
   BuildSceneLoader::RegisterType();
   RegisterBattleTypes();
+  RegisterOlderFrontEndTypes();
 }

@@ -117,6 +117,46 @@ TEST_F(SceneTest, LoadingFailsNamingFileNodeKeyAndValue) {
   EXPECT_TRUE(Events().empty());  // and nothing woke
 }
 
+TEST_F(SceneTest, ScenePartsBuildInPlaceWithReferencesAcrossTheScene) {
+  world->LoadSceneNow("with_parts");
+  Node* page = nullptr;  // inactive: not found by name
+  for (Node* n : world->RootNodes())
+    if (n->Name() == "Page") page = n;
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->ActiveSelf());
+  auto* screen = page->GetComponent<BaseScreen>();
+  ASSERT_NE(screen, nullptr);
+  Node* mark = page->FindChild("Inner/Mark");
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(screen->Target.Get(), mark);  // a part nested in a part
+  ASSERT_EQ(screen->Items.size(), 1u);
+  EXPECT_EQ(screen->Items[0].Get(), world->Find("Seat"));  // a node of the scene outside the part
+  EXPECT_EQ(mark->GetComponent<Marker>()->label, "in a part");
+}
+
+TEST_F(SceneTest, BrokenScenePartsNameTheSceneThePartAndTheKey) {
+  struct Case {
+    std::string scene;
+    std::vector<std::string> fragments;
+  };
+  const std::vector<Case> cases = {
+      {"part_loop", {"scenes/part_loop.json", "key 'include'", "'scenes/parts/loop.json' includes itself"}},
+      {"part_absent", {"scenes/part_absent.json", "key 'include'", "scenes/parts/absent.json"}},
+      {"part_with_keys", {"scenes/part_with_keys.json", "key 'include'", "no other keys"}},
+      {"part_broken", {"scenes/part_broken.json", "node 'Broken'", "key 'Target'", "'Stage/Nowhere' does not resolve"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    try {
+      world->LoadSceneNow(c.scene);
+      ADD_FAILURE() << "loaded";
+    } catch (const engine::SceneError& e) {
+      for (const auto& f : c.fragments) EXPECT_NE(std::string(e.what()).find(f), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(world->RootNodes().empty());
+  }
+}
+
 TEST_F(SceneTest, TemplateInstantiatesUnderAParentWithItsOwnReferences) {
   Node* parent = world->CreateNode("MonsterRightTran");
   parent->SetLocalPosition({10, 0, 0});

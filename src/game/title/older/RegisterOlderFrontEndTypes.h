@@ -1,0 +1,4 @@
+#pragma once
+
+// The older title, level-select and scene-change screens.
+void RegisterOlderFrontEndTypes();

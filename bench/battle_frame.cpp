@@ -111,8 +111,8 @@ class BusyFight {
     for (engine::Node* parent : {view.FlyAttackParent.Get(), view.FlyMonAttackParent.Get(), view.SeePersonParent.Get(),
                                  view.MainTheaterCtl->ChorusParentTran.Get(), view.WarrTran.Get()})
       for (engine::Node* n : parent->Children()) out.push_back(n);
-    for (const auto& seat : {view.MainTheaterCtl->DpsTran, view.MainTheaterCtl->Helper1Tran, view.MainTheaterCtl->Helper2Tran,
-                             view.MainTheaterCtl->Helper3Tran})
+    for (const auto& seat : {view.MainTheaterCtl->DpsTran, view.MainTheaterCtl->Helper1Tran,
+                             view.MainTheaterCtl->Helper2Tran, view.MainTheaterCtl->Helper3Tran})
       for (engine::Node* n : seat->Children()) out.push_back(n);
     out.push_back(&mon_->GetNode());
     return out;

@@ -10,6 +10,9 @@
 
 #include "engine/core/Random.h"
 #include "game/state/BaseData.h"
+#include "game/state/combat/HitRolls.h"
+#include "game/state/combat/HitStage.h"
+#include "game/state/combat/Hits.h"
 #include "game/state/records/CapableItem.h"
 #include "game/state/records/EffectSkillItem.h"
 #include "game/state/records/GameBaseData.h"
@@ -18,9 +21,6 @@
 #include "game/state/records/MonsterInstInfo.h"
 #include "game/state/records/WarrBaseInfo.h"
 #include "game/state/records/WarriorInstInfo.h"
-#include "game/state/combat/HitRolls.h"
-#include "game/state/combat/HitStage.h"
-#include "game/state/combat/Hits.h"
 #include "game/state/rules/MonsterRules.h"
 
 namespace {

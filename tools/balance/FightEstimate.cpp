@@ -22,7 +22,6 @@
 
 namespace {
 
-
 constexpr int kFlightDelay = 50;      // a character waits half a second before it flies
 constexpr int kPoemToHit = 50;        // a finished poem reaches its target half a second later
 constexpr int kPoemGone = 100;        // and its item is gone another half second after that
@@ -95,7 +94,8 @@ class Fight {
  private:
   void SetUpTeam(const std::string& leadId, const Kit& kit) {
     BaseData::GameCoreHaveDic.Clear();
-    BaseData::SetGameCoreList = {CoreEffectEnum::none, CoreEffectEnum::none, CoreEffectEnum::none, CoreEffectEnum::none};
+    BaseData::SetGameCoreList = {CoreEffectEnum::none, CoreEffectEnum::none, CoreEffectEnum::none,
+                                 CoreEffectEnum::none};
     for (CoreEffectEnum c : kit.cores) BaseData::GetNewCoreInst(*BaseData::GameCoreEffectBaseDic.at(c), -1);
     BaseData::WarrHaveCardDic.Clear();
     BaseData::WarrCardBaseDic.Clear();
@@ -109,7 +109,8 @@ class Fight {
     lead_ = own(leadId);
     for (int i = 0; i < kit.leadSkillLevels; ++i) lead_->UpSkill();
     BaseData::GameDpsWarrInfo = lead_;
-    CardRef* helperSlots[] = {&BaseData::GameHelperWarrInfo1, &BaseData::GameHelperWarrInfo2, &BaseData::GameHelperWarrInfo3};
+    CardRef* helperSlots[] = {&BaseData::GameHelperWarrInfo1, &BaseData::GameHelperWarrInfo2,
+                              &BaseData::GameHelperWarrInfo3};
     CardRef* tankSlots[] = {&BaseData::GameTankerWarrInfo1, &BaseData::GameTankerWarrInfo2};
     for (std::size_t i = 0; i < kit.helpers.size() && i < 3; ++i) {
       *helperSlots[i] = own(kit.helpers[i]);
@@ -187,7 +188,8 @@ class Fight {
   }
 
   void LeadClock() {
-    if (leadPoem_.exists && leadPoem_.flying && t_ >= leadPoem_.goneAt) leadPoem_ = Poem{false, false, 0, leadPoem_.length};
+    if (leadPoem_.exists && leadPoem_.flying && t_ >= leadPoem_.goneAt)
+      leadPoem_ = Poem{false, false, 0, leadPoem_.length};
     if (!(static_cast<float>(leadInst_.WarrNowAttackTime()) * 0.3f < static_cast<float>(t_ - leadLastShot_))) return;
     leadLastShot_ = t_;
     if (!leadPoem_.exists) leadPoem_ = Poem{true, false, 0, leadPoem_.length};
@@ -224,13 +226,19 @@ class Fight {
 
   void Deliver() {
     for (std::size_t i = 0; i < pending_.size() && !over_;) {
-      if (pending_[i].at != t_) { ++i; continue; }
+      if (pending_[i].at != t_) {
+        ++i;
+        continue;
+      }
       const Pending p = pending_[i];
       pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
       p.big ? LeadBigHit() : LeadSingleHit(p);
     }
     for (std::size_t i = 0; i < monHits_.size() && !over_;) {
-      if (monHits_[i].at != t_) { ++i; continue; }
+      if (monHits_[i].at != t_) {
+        ++i;
+        continue;
+      }
       const Pending p = monHits_[i];
       monHits_.erase(monHits_.begin() + static_cast<std::ptrdiff_t>(i));
       MonsterHit(p.big ? 1 : 3, p.crit);
@@ -267,10 +275,8 @@ class Fight {
   }
 
   void MonsterHurt(const std::string& warrID, int hurt, int hurtType) {
-    if (warrID == leadInst_.uniqueID)
-      (hurtType == 1 ? r_.leadBig : r_.leadSingle) += hurt;
-    else
-      r_.otherDamage += hurt;
+    if (warrID == leadInst_.uniqueID) (hurtType == 1 ? r_.leadBig : r_.leadSingle) += hurt;
+    else r_.otherDamage += hurt;
   }
 
   // --- the monster's hits
@@ -323,7 +329,9 @@ class Fight {
     void SendBackEmptyChorus() override { f_.ChorusLeaves(); }
     void HeartHit(int damage, int damagetype) override { f_.HeartDamage(damage, damagetype == 1); }
     void DestroyLeadPoem() override { f_.leadPoem_ = Poem{false, false, 0, f_.leadPoem_.length}; }
-    void MonsterHurt(const std::string& warrID, int hurt, int hurtType) override { f_.MonsterHurt(warrID, hurt, hurtType); }
+    void MonsterHurt(const std::string& warrID, int hurt, int hurtType) override {
+      f_.MonsterHurt(warrID, hurt, hurtType);
+    }
 
    private:
     Fight& f_;

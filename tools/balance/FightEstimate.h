@@ -14,15 +14,15 @@
 struct FightResult {
   bool won = false;
   bool timedOut = false;
-  int ticks = 0;                // game time from the start of the attack phase to the end
-  std::int64_t leadSingle = 0;  // damage the monster took from the lead's single characters
-  std::int64_t leadBig = 0;     // ... and from its whole poems
-  std::int64_t otherDamage = 0; // poison, thorns, chorus
-  std::int64_t monSingle = 0;   // damage the heart took from the monster's single characters (and thorns)
-  std::int64_t monBig = 0;      // ... and from its big skill
-  std::int64_t healed = 0;      // heals of the heart
-  int leadBigAttacks = 0;       // whole poems of the lead that reached the monster
-  int monBigAttacks = 0;        // big attacks of the monster that reached the lead's side
+  int ticks = 0;                 // game time from the start of the attack phase to the end
+  std::int64_t leadSingle = 0;   // damage the monster took from the lead's single characters
+  std::int64_t leadBig = 0;      // ... and from its whole poems
+  std::int64_t otherDamage = 0;  // poison, thorns, chorus
+  std::int64_t monSingle = 0;    // damage the heart took from the monster's single characters (and thorns)
+  std::int64_t monBig = 0;       // ... and from its big skill
+  std::int64_t healed = 0;       // heals of the heart
+  int leadBigAttacks = 0;        // whole poems of the lead that reached the monster
+  int monBigAttacks = 0;         // big attacks of the monster that reached the lead's side
   int monsterHP = 0;
   int heartMax = 0;
   int heartLeft = 0;

@@ -53,7 +53,8 @@ Row Estimate(const std::string& lead, int difficulty, int place, KitKind kind, i
   Row row;
   const Kit kit = KitFor(kind, lead, place);
   for (int i = 0; i < runs; ++i) {
-    const auto seed = static_cast<std::uint32_t>(1000003u * static_cast<std::uint32_t>(i + 1) + 7919u * static_cast<std::uint32_t>(place) +
+    const auto seed = static_cast<std::uint32_t>(1000003u * static_cast<std::uint32_t>(i + 1) +
+                                                 7919u * static_cast<std::uint32_t>(place) +
                                                  31u * static_cast<std::uint32_t>(difficulty));
     const FightResult r = EstimateFight(lead, difficulty, place, kit, seed);
     const double secs = r.ticks / 100.0;
@@ -90,13 +91,14 @@ void PrintTable(const std::string& lead, int d, KitKind kind, const std::vector<
   std::printf("fight  monHP  heart  leadDPS(single+big)    kill s  monDPS(single+big)   win%%  heart left\n");
   for (std::size_t p = 0; p < rows.size(); ++p) {
     const Row& r = rows[p];
-    std::printf("%5zu %6.0f %6.0f %7.1f (%6.1f+%6.1f) %7.1f %6.1f (%5.1f+%5.1f) %5.0f%% %6.0f%%\n", p + 1, r.monsterHP, r.heartMax,
-                r.leadSingleDps + r.leadBigDps, r.leadSingleDps, r.leadBigDps, r.seconds, r.monSingleDps + r.monBigDps,
-                r.monSingleDps, r.monBigDps, 100 * r.winRate, 100 * r.heartLeftShare);
+    std::printf("%5zu %6.0f %6.0f %7.1f (%6.1f+%6.1f) %7.1f %6.1f (%5.1f+%5.1f) %5.0f%% %6.0f%%\n", p + 1, r.monsterHP,
+                r.heartMax, r.leadSingleDps + r.leadBigDps, r.leadSingleDps, r.leadBigDps, r.seconds,
+                r.monSingleDps + r.monBigDps, r.monSingleDps, r.monBigDps, 100 * r.winRate, 100 * r.heartLeftShare);
   }
 }
 
-void PrintIntervals(const std::string& lead, int d, KitKind kind, const std::string& language, const std::vector<Row>& rows) {
+void PrintIntervals(const std::string& lead, int d, KitKind kind, const std::string& language,
+                    const std::vector<Row>& rows) {
   double seconds = 0;
   int leadBig = 0, monBig = 0;
   for (const Row& r : rows) {
@@ -104,9 +106,9 @@ void PrintIntervals(const std::string& lead, int d, KitKind kind, const std::str
     leadBig += r.leadBig;
     monBig += r.monBig;
   }
-  std::printf("%-10s d%-2d %-8s %-4s  lead big attack every %6.1fs (%d)  monster big attack every %6.1fs (%d)\n", lead.c_str(), d,
-              KitName(kind), language.c_str(), leadBig ? seconds / leadBig : 0.0, leadBig, monBig ? seconds / monBig : 0.0,
-              monBig);
+  std::printf("%-10s d%-2d %-8s %-4s  lead big attack every %6.1fs (%d)  monster big attack every %6.1fs (%d)\n",
+              lead.c_str(), d, KitName(kind), language.c_str(), leadBig ? seconds / leadBig : 0.0, leadBig,
+              monBig ? seconds / monBig : 0.0, monBig);
 }
 
 void PrintSummary(const std::string& lead, int d, KitKind kind, const std::vector<Row>& rows) {
@@ -118,9 +120,9 @@ void PrintSummary(const std::string& lead, int d, KitKind kind, const std::vecto
         (rows[p].winRate == rows[worst].winRate && rows[p].heartLeftShare < rows[worst].heartLeftShare))
       worst = p;
   }
-  std::printf("%-10s d%-2d %-8s  whole run %5.1f%%  worst fight %2zu: win %3.0f%% heart left %3.0f%% kill %5.1fs\n", lead.c_str(),
-              d, KitName(kind), 100 * runWin, worst + 1, 100 * rows[worst].winRate, 100 * rows[worst].heartLeftShare,
-              rows[worst].seconds);
+  std::printf("%-10s d%-2d %-8s  whole run %5.1f%%  worst fight %2zu: win %3.0f%% heart left %3.0f%% kill %5.1fs\n",
+              lead.c_str(), d, KitName(kind), 100 * runWin, worst + 1, 100 * rows[worst].winRate,
+              100 * rows[worst].heartLeftShare, rows[worst].seconds);
 }
 
 }  // namespace
@@ -131,7 +133,8 @@ int main(int argc, char** argv) {
   app.add_option("--runs", o.runs, "Random draws per fight")->check(CLI::Range(1, 1000000));
   app.add_flag("--summary", o.summary, "One line per lead, difficulty and kit");
   app.add_flag("--intervals", o.intervals, "Seconds between big attacks, per lead, difficulty and kit");
-  app.add_option("--language", o.language, "The tables of this language")->check(CLI::IsMember({"cn", "en", "trcn", "jp"}));
+  app.add_option("--language", o.language, "The tables of this language")
+      ->check(CLI::IsMember({"cn", "en", "trcn", "jp"}));
   std::string kit;
   app.add_option("--kit", kit, "Only this kit of picks")->check(CLI::IsMember({"bare", "sensible", "strong"}));
   std::string lead;
@@ -185,10 +188,8 @@ int main(int argc, char** argv) {
             for (KitKind kind : o.kits) {
               std::vector<Row> rows;
               for (int place = 0; place < 16; ++place) rows.push_back(Estimate(lead, d, place, kind, o.runs));
-              if (o.intervals)
-                PrintIntervals(lead, d, kind, o.language, rows);
-              else
-                o.summary ? PrintSummary(lead, d, kind, rows) : PrintTable(lead, d, kind, rows);
+              if (o.intervals) PrintIntervals(lead, d, kind, o.language, rows);
+              else o.summary ? PrintSummary(lead, d, kind, rows) : PrintTable(lead, d, kind, rows);
             }
       }
     }

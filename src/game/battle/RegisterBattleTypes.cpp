@@ -35,8 +35,8 @@ void RegisterBattleTypes() {
   RegisterHudTypes();
 
   StageMonster::SetRecordReader([](const StageMonster::Object& m) { return m ? m->MonInfo.get() : nullptr; });
-  StageMonster::SetHurtHandler([](const StageMonster::Object& m, const std::string& warrID, int num, int hurtType,
-                                  DamageTypeEnum type) {
-    if (m) m->MonsterBeHurt(warrID, num, hurtType, type);
-  });
+  StageMonster::SetHurtHandler(
+      [](const StageMonster::Object& m, const std::string& warrID, int num, int hurtType, DamageTypeEnum type) {
+        if (m) m->MonsterBeHurt(warrID, num, hurtType, type);
+      });
 }

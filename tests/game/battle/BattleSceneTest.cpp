@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Node.h"
+#include "game/battle/actors/ChorusPreControll.h"
 #include "game/battle/actors/MonsterGroudControll.h"
 #include "game/battle/actors/WarriorGroudControll.h"
-#include "game/battle/actors/ChorusPreControll.h"
 #include "game/battle/fly/FlyMonAttackItem.h"
 #include "game/battle/fly/FlyWarrAttackItem.h"
 #include "game/state/records/MonsterInstInfo.h"
@@ -38,7 +38,8 @@ TEST_F(BattleSceneTest, ShippedSceneHoldsEveryListAndAnchorAndBothTemplatesBuild
   EXPECT_EQ(stage.MoveType6FormPosList.size(), 8u);
   EXPECT_EQ(stage.MoveType6ToPosList.size(), 8u);
   EXPECT_EQ(stage.MoveType7VPosList.size(), 9u);
-  for (const auto& seat : {stage.DpsTran, stage.Helper1Tran, stage.Helper2Tran, stage.Helper3Tran, stage.Tank1Tran, stage.Tank2Tran})
+  for (const auto& seat :
+       {stage.DpsTran, stage.Helper1Tran, stage.Helper2Tran, stage.Helper3Tran, stage.Tank1Tran, stage.Tank2Tran})
     EXPECT_TRUE(seat);
   for (const auto& a : {view.FlyWarrPoemPos, view.FlyMonAttackMidPos, view.FlyMonPoemTargerPos, view.FlyAttackParent,
                         view.FlyMonAttackParent, view.MonsterRightTran, view.WarrTran, view.SeePersonParent})
@@ -57,10 +58,11 @@ TEST_F(BattleSceneTest, ShippedSceneHoldsEveryListAndAnchorAndBothTemplatesBuild
   ASSERT_EQ(BaseData::MonsterInstList.size(), 16u);
   EXPECT_EQ(BaseData::MonsterInstList.front()->uniqueID, "Mons2000");
   EXPECT_EQ(BaseData::MonsterInstList.back()->uniqueID, "Mons2015");
-  const char* rows[] = {"level1001", "level2001", "level3001", "Monster1001", "level1001", "level2001", "level3001",
-                        "Monster1002", "level1001", "level2001", "level3001", "Monster1003", "level1001", "level2001",
-                        "level3001", "Monster1004"};
-  for (int p = 0; p < 16; ++p) EXPECT_EQ(BaseData::MonsterInstList[static_cast<std::size_t>(p)]->BaseMonModelID, rows[p]) << p;
+  const char* rows[] = {"level1001", "level2001",   "level3001", "Monster1001", "level1001", "level2001",
+                        "level3001", "Monster1002", "level1001", "level2001",   "level3001", "Monster1003",
+                        "level1001", "level2001",   "level3001", "Monster1004"};
+  for (int p = 0; p < 16; ++p)
+    EXPECT_EQ(BaseData::MonsterInstList[static_cast<std::size_t>(p)]->BaseMonModelID, rows[p]) << p;
 }
 
 TEST_F(BattleSceneTest, SeatingIsRefusedOutsideTheEntryAndTurnStartWithoutALeadSpawnsNothing) {
@@ -107,8 +109,8 @@ TEST_F(BattleSceneTest, OneFightRunsThroughTheStatesInOrderToTheKill) {
   EXPECT_EQ(BaseData::GroudState, S::WarrEnter);
   EXPECT_FALSE(BaseData::MonsterObjectDic.empty());
   ASSERT_TRUE(RunUntil([] { return BaseData::GroudState == S::TurnDone; }, 60 * 60));
-  std::vector<S> expected{S::WarrEnter, S::WarrMove, S::WarriorAttack, S::WarriorDoAttack, S::RemoveObj, S::WarrOutArena,
-                          S::TurnDone};
+  std::vector<S> expected{S::WarrEnter, S::WarrMove,     S::WarriorAttack, S::WarriorDoAttack,
+                          S::RemoveObj, S::WarrOutArena, S::TurnDone};
   // Without the flag's skeleton (the generated art not mounted) the walk ends in the frame it starts.
   if (log.Count("entry flag has no animation") == 1) expected.erase(expected.begin() + 1);
   EXPECT_EQ(Distinct(states), expected);
@@ -201,7 +203,8 @@ TEST_F(BattleSceneTest, AMissingMonsterRowStopsTheBattleStartBeforeTheRunStartCh
   // A player's own copy of the monster table without the last act's monster.
   std::ifstream in(std::filesystem::path(OPERA_SOURCE_DIR) / "assets/JSON/cn/RoundMonster3.json");
   nlohmann::json rows = nlohmann::json::parse(in);
-  rows.erase(std::remove_if(rows.begin(), rows.end(), [](const nlohmann::json& r) { return r.value("uniqueID", "") == "Monster1004"; }),
+  rows.erase(std::remove_if(rows.begin(), rows.end(),
+                            [](const nlohmann::json& r) { return r.value("uniqueID", "") == "Monster1004"; }),
              rows.end());
   std::filesystem::create_directories(user.path() / "JSON/cn");
   std::ofstream(user.path() / "JSON/cn/RoundMonster3.json") << rows.dump();

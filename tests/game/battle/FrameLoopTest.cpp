@@ -1,12 +1,12 @@
 #include "BattleSceneFixture.h"
 
+#include "engine/core/Input.h"
 #include "engine/core/Node.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/WorldSprites.h"
 #include "game/battle/actors/MonsterGroudControll.h"
-#include "engine/core/Input.h"
-#include "game/state/records/GameCoreEffectBaseItem.h"
 #include "game/battle/hud/GameBaseUIView.h"
+#include "game/state/records/GameCoreEffectBaseItem.h"
 #include "game/state/records/MonsterInstInfo.h"
 
 namespace {
@@ -135,7 +135,9 @@ TEST_F(FrameLoopTest, FightTitlesByKillCount) {
     int kills;
     const char* dif;
     const char* num;
-  } cases[] = {{0, "level_dif_1", "level_num_1"}, {3, "level_dif_1", "level_num_0"}, {4, "level_dif_2", "level_num_1"},
+  } cases[] = {{0, "level_dif_1", "level_num_1"},
+               {3, "level_dif_1", "level_num_0"},
+               {4, "level_dif_2", "level_num_1"},
                {15, "level_dif_4", "level_num_0"}};
   for (const Case& c : cases) {
     BaseData::MonsterKillNum = c.kills;

@@ -58,7 +58,8 @@ MainTheaterControll::NodeRef MainTheaterControll::SeatAnchor(int PosID) const {
 }
 
 WarriorGroudControll* MainTheaterControll::WarrIntoMap(const std::shared_ptr<WarrBaseInfo>& card, int PosID) {
-  if (BaseData::GroudState != GroudGameState::WarrEnter && BaseData::GroudState != GroudGameState::WarrMove) return nullptr;
+  if (BaseData::GroudState != GroudGameState::WarrEnter && BaseData::GroudState != GroudGameState::WarrMove)
+    return nullptr;
   if (!card) {
     engine::Log::Error("WarrIntoMap: no card; nobody is seated");
     return nullptr;
@@ -74,10 +75,10 @@ WarriorGroudControll* MainTheaterControll::WarrIntoMap(const std::shared_ptr<War
   BaseData::WarrCardColdTimeDic.Set(card->uniqueID, NowTime());
   if (PosID >= 1 && PosID <= 6) {
     NodeRef anchor = SeatAnchor(PosID);
-    if (anchor)
-      warr->GetNode().SetParent(anchor.Get(), false);
+    if (anchor) warr->GetNode().SetParent(anchor.Get(), false);
     else
-      engine::Log::Warningf("WarrIntoMap: seat {} has no anchor in the scene; the warrior stays where it was made", PosID);
+      engine::Log::Warningf("WarrIntoMap: seat {} has no anchor in the scene; the warrior stays where it was made",
+                            PosID);
   }
   if (PosID == 1 && OpearMidBg) {
     const int i = BackdropIndex(card->uniqueID);
@@ -145,10 +146,8 @@ void MainTheaterControll::PlayAnimationWithCallback(const std::string& animation
 void MainTheaterControll::OnAnimationComplete(engine::TrackEntry* entry) {
   engine::Log::Info(std::string("动画播放完成: ") + (entry ? entry->animationName : std::string("未知动画")));
   if (InFlagSkeleton) InFlagSkeleton->GetNode().SetActive(false);
-  if (BallGroudBaseControll* ctl = Controller())
-    ctl->WarrEndMove();
-  else
-    engine::Log::Error("OnAnimationComplete: no \"MainControll\" with the battle controller");
+  if (BallGroudBaseControll* ctl = Controller()) ctl->WarrEndMove();
+  else engine::Log::Error("OnAnimationComplete: no \"MainControll\" with the battle controller");
 }
 
 void MainTheaterControll::OnAnimationCompleteNoParam() { engine::Log::Info("动画播放完成！"); }
@@ -174,11 +173,11 @@ void MainTheaterControll::SetChorusInGame() {
   if (!chorus || !*chorus || (*chorus)->WarrSkillTypeList.empty())
     engine::Log::Warningf("SetChorusInGame: the chorus card \"{}\" has no row or no skill; no plain members",
                           BaseData::ChorusWarrID);
-  else
-    plain = FirstNumber((*chorus)->GetSkillNum((*chorus)->WarrSkillTypeList[0], 0));
+  else plain = FirstNumber((*chorus)->GetSkillNum((*chorus)->WarrSkillTypeList[0], 0));
   for (int i = 0; i < plain; ++i) ChorusOneIn(0);
   using S = WarriorSkillEnum;
-  const S kinds[] = {S::ChorusBackAddAttack, S::ChorusBackBoom, S::ChorusBackClear, S::ChorusBackAgain, S::ChorusBackHeal};
+  const S kinds[] = {S::ChorusBackAddAttack, S::ChorusBackBoom, S::ChorusBackClear, S::ChorusBackAgain,
+                     S::ChorusBackHeal};
   for (int k = 0; k < 5; ++k) {
     const int n = BaseData::ChorusBackMembers(kinds[k]);
     for (int i = 0; i < n; ++i) ChorusOneIn(k + 1);
@@ -219,7 +218,8 @@ void MainTheaterControll::SetChorusOutGame() {
 void MainTheaterControll::ShowSeasonFlower(int index) {
   for (const auto& f : FlowerSeasonList)
     if (f) f->GetNode().SetActive(false);
-  if (index < 0 || index >= static_cast<int>(FlowerSeasonList.size()) || !FlowerSeasonList[static_cast<std::size_t>(index)]) {
+  if (index < 0 || index >= static_cast<int>(FlowerSeasonList.size()) ||
+      !FlowerSeasonList[static_cast<std::size_t>(index)]) {
     engine::Log::Warningf("FlowerSeasonList holds {} flowers; entry {} is not shown", FlowerSeasonList.size(), index);
     return;
   }

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
-#include "game/battle/fly/PoemChars.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/WorldSprites.h"
@@ -16,6 +15,7 @@
 #include "game/battle/controller/BallGroudBaseControll.h"
 #include "game/battle/controller/BallGroudBaseView.h"
 #include "game/battle/fly/FlyMonAttackItem.h"
+#include "game/battle/fly/PoemChars.h"
 #include "game/battle/hud/GameBaseUIView.h"
 #include "game/data/GameUtilTools.h"
 #include "game/state/BaseData.h"
@@ -152,8 +152,8 @@ void MonsterGroudControll::MonSingerAttack() {
   FlyMonSingeAttackItem* item = node ? node->GetComponent<FlyMonSingeAttackItem>() : nullptr;
   if (item) {
     node->SetWorldPosition(RandomIn(view.FlyMonSingeAttackFromMinPos, view.FlyMonSingeAttackFromMaxPos));
-    item->InitSingleFlyAttack(index, character, static_cast<int>(static_cast<float>(MonInfo->MonNowAttackTime()) * 1.5f),
-                              this, crit);
+    item->InitSingleFlyAttack(index, character,
+                              static_cast<int>(static_cast<float>(MonInfo->MonNowAttackTime()) * 1.5f), this, crit);
   } else if (node) {
     GetWorld().Destroy(node);
   }
@@ -187,13 +187,15 @@ void MonsterGroudControll::MonsterDoAttack(int dam, int damagetype) {
   combat::MonsterDoAttack(stage, dam, damagetype);
 }
 
-void MonsterGroudControll::MonsterBeHurt(const std::string& warrID, int HurtNum, int HurtType, DamageTypeEnum damageType) {
+void MonsterGroudControll::MonsterBeHurt(const std::string& warrID, int HurtNum, int HurtType,
+                                         DamageTypeEnum damageType) {
   StageHitStage stage(*this);
   if (!stage.Valid() || stage.Stopped()) return;
   combat::MonsterBeHurt(stage, warrID, HurtNum, HurtType, damageType);
 }
 
-void MonsterGroudControll::AddBadBuff(const std::string& warrID, GameMonsterBuffEnum buffID, const std::vector<int>& numList) {
+void MonsterGroudControll::AddBadBuff(const std::string& warrID, GameMonsterBuffEnum buffID,
+                                      const std::vector<int>& numList) {
   if (MonInfo) MonInfo->AddBadBuff(warrID, buffID, numList);
 }
 

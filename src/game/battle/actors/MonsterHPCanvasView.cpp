@@ -50,10 +50,26 @@ void MonsterPopHurtView::ShowTheHurt(int HurtNum, int HurtType) {
     engine::UiText& t = *PopHurtText;
     const std::string n = std::to_string(HurtNum);
     switch (HurtType) {
-      case 1: t.SetText(" - " + n); t.fontSize = 70; t.SetColor({1, 0, 0, 1}); break;
-      case 2: t.SetText(" + " + n); t.fontSize = 40; t.SetColor({0, 1, 0, 1}); break;
-      case 3: t.SetText(" - " + n); t.fontSize = 40; t.SetColor({0, 0, 0, 1}); break;
-      case 4: t.SetText(" - " + n); t.fontSize = 40; t.SetColor({1, 0.92156863f, 0.015686275f, 1}); break;
+      case 1:
+        t.SetText(" - " + n);
+        t.fontSize = 70;
+        t.SetColor({1, 0, 0, 1});
+        break;
+      case 2:
+        t.SetText(" + " + n);
+        t.fontSize = 40;
+        t.SetColor({0, 1, 0, 1});
+        break;
+      case 3:
+        t.SetText(" - " + n);
+        t.fontSize = 40;
+        t.SetColor({0, 0, 0, 1});
+        break;
+      case 4:
+        t.SetText(" - " + n);
+        t.fontSize = 40;
+        t.SetColor({1, 0.92156863f, 0.015686275f, 1});
+        break;
       default: break;
     }
   }

@@ -51,13 +51,13 @@ class StageHitStage : public combat::HitStage {
 // lead's state, the heart, the pools) and what came out. Tests install an observer to play the hits
 // again through the shared pipeline; without one nothing is recorded.
 struct StageHitRecord {
-  bool monsterHit = false;       // the monster's hit (damagetype 1 or 3), else a warrior's
-  int damagetype = 0;            // monster hit: 1 big, 3 single
-  int critiAttackNum = 0;        // monster hit: its crit number
+  bool monsterHit = false;  // the monster's hit (damagetype 1 or 3), else a warrior's
+  int damagetype = 0;       // monster hit: 1 big, 3 single
+  int critiAttackNum = 0;   // monster hit: its crit number
   DamageTypeEnum warriorType = DamageTypeEnum::none;
-  int hurtNum = 0;               // warrior hit: the number handed to WarrDoAttack
+  int hurtNum = 0;  // warrior hit: the number handed to WarrDoAttack
   std::string warrID;
-  MonsterInstInfo monster;       // before the hit
+  MonsterInstInfo monster;  // before the hit
   std::optional<WarriorInstInfo> lead;
   int heartNow = 0;
   int overtime = 1;

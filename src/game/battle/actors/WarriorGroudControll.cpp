@@ -165,8 +165,7 @@ void WarriorGroudControll::StartPoemAttack() {
     if (warnedEmptyPoem_) return;
     if (missingEquipment)
       engine::Log::Warningf("lead {}: equipment \"{}\" has no row; no poem to shoot", id, BaseData::NeZhaNowBigAttack);
-    else
-      engine::Log::Warningf("lead {}: empty poem; it does not shoot", id);
+    else engine::Log::Warningf("lead {}: empty poem; it does not shoot", id);
     warnedEmptyPoem_ = true;
     return;
   }
@@ -208,13 +207,16 @@ void WarriorGroudControll::WarrSingerAttack() {
   engine::Node* node = FlyWarrSingeAttackPre.Instantiate(view.FlyAttackParent.Get(), "warrSingeAttack");
   FlyWarrSingeAttackItem* item = node ? node->GetComponent<FlyWarrSingeAttackItem>() : nullptr;
   if (item) {
-    const engine::Vec3 a = view.FlyWarrSingeAttackMinPos ? view.FlyWarrSingeAttackMinPos->WorldPosition() : engine::Vec3{};
-    const engine::Vec3 b = view.FlyWarrSingeAttackMaxPos ? view.FlyWarrSingeAttackMaxPos->WorldPosition() : engine::Vec3{};
+    const engine::Vec3 a =
+        view.FlyWarrSingeAttackMinPos ? view.FlyWarrSingeAttackMinPos->WorldPosition() : engine::Vec3{};
+    const engine::Vec3 b =
+        view.FlyWarrSingeAttackMaxPos ? view.FlyWarrSingeAttackMaxPos->WorldPosition() : engine::Vec3{};
     const float x = engine::Random::Range(a.x, b.x);
     const float y = engine::Random::Range(a.y, b.y);
     node->SetWorldPosition({x, y, 0});
-    item->InitSingleFlyAttack(index, character, static_cast<int>(static_cast<float>(WarrInfo->WarrNowAttackTime()) * 1.5f),
-                              this, lifeSteal, crit);
+    item->InitSingleFlyAttack(index, character,
+                              static_cast<int>(static_cast<float>(WarrInfo->WarrNowAttackTime()) * 1.5f), this,
+                              lifeSteal, crit);
   } else if (node) {
     GetWorld().Destroy(node);
   }
@@ -263,12 +265,13 @@ void WarriorGroudControll::PoemFlyDone() {
   if (int heal = BaseData::NezhaAfterBigHit(*WarrInfo, *card, BaseData::MidHeartTotalMaxNum()); heal > 0 && GroudCtl)
     GroudCtl->UPCoreHPFn(heal);
   if (GroudCtl && GroudCtl->GroudView && GroudCtl->GroudView->MonsterRightTran)
-    engine::TweenManager::Of(GetWorld()).ShakeRotation(GroudCtl->GroudView->MonsterRightTran.Get(), 0.6f, 10, 10, 90, true);
+    engine::TweenManager::Of(GetWorld())
+        .ShakeRotation(GroudCtl->GroudView->MonsterRightTran.Get(), 0.6f, 10, 10, 90, true);
   mon = StandingMonster();  // a heal cannot remove it, but read it again before the hit
   if (!mon || !mon->MonInfo) return;
   const int damage = combat::LeadBigDamage(*WarrInfo, *mon->MonInfo, GroudCtl ? GroudCtl->PlayUPAttack : 1);
-  engine::Log::Infof("{}==计算大攻击~SitGridBox.GroudAreaID={}~{}~HurtNum={}", WarrInfo->uniqueID, WarrInfo->SitGroundNum,
-                     WarrInfo->SitGroundSortID, damage);
+  engine::Log::Infof("{}==计算大攻击~SitGridBox.GroudAreaID={}~{}~HurtNum={}", WarrInfo->uniqueID,
+                     WarrInfo->SitGroundNum, WarrInfo->SitGroundSortID, damage);
   WarrDoAttack(static_cast<int>(DamageTypeEnum::BigDamage), damage);
 }
 
@@ -369,10 +372,8 @@ void HeroHPBoxControll::InitData(const std::shared_ptr<WarriorInstInfo>& Inst) {
   // The card the warrior's frame operation checks; nothing shown when neither list holds it.
   WarrBase = nullptr;
   if (Inst) {
-    if (const CardRef* c = BaseData::WarrCardBaseDic.Find(Inst->BaseModelID))
-      WarrBase = *c;
-    else if (const CardRef* h = BaseData::WarrHaveCardDic.Find(Inst->BaseModelID))
-      WarrBase = *h;
+    if (const CardRef* c = BaseData::WarrCardBaseDic.Find(Inst->BaseModelID)) WarrBase = *c;
+    else if (const CardRef* h = BaseData::WarrHaveCardDic.Find(Inst->BaseModelID)) WarrBase = *h;
   }
   for (const auto& bg : HpBgList)
     if (bg) bg->SetActive(false);

@@ -158,8 +158,10 @@ void BallGroudBaseControll::TurnStartFn() {
   }
   if (ui) {
     const int k = BaseData::MonsterKillNum;
-    if (ui->LevelNameText1) ui->LevelNameText1->SetText(_GameUtilTools::GetLanguage("level_dif_" + std::to_string((k + 4) / 4)));
-    if (ui->LevelNameText2) ui->LevelNameText2->SetText(_GameUtilTools::GetLanguage("level_num_" + std::to_string((k + 1) % 4)));
+    if (ui->LevelNameText1)
+      ui->LevelNameText1->SetText(_GameUtilTools::GetLanguage("level_dif_" + std::to_string((k + 4) / 4)));
+    if (ui->LevelNameText2)
+      ui->LevelNameText2->SetText(_GameUtilTools::GetLanguage("level_num_" + std::to_string((k + 1) % 4)));
   }
 }
 
@@ -194,7 +196,8 @@ void BallGroudBaseControll::WarrEnterFn() {
   engine::Log::Info("WarrEnterFn");
   MainTheaterControll* stage = GroudView ? GroudView->MainTheaterCtl.Get() : nullptr;
   if (!BaseData::GameDpsWarrInfo || !stage) {
-    if (!warnedNoLead_) engine::Log::Error(!stage ? "WarrEnterFn: no stage" : "WarrEnterFn: no lead card; nobody is seated");
+    if (!warnedNoLead_)
+      engine::Log::Error(!stage ? "WarrEnterFn: no stage" : "WarrEnterFn: no lead card; nobody is seated");
     warnedNoLead_ = true;
     return;
   }
@@ -210,9 +213,12 @@ void BallGroudBaseControll::WarrEnterFn() {
     if (ui.MidHeartFillImage) ui.MidHeartFillImage->SetFillAmount(1);
   }
   BaseData::TurnSetBaseData();
-  if (BaseData::GameHelperWarrInfo1) BaseData::GameHelperWarrInst1 = stage->WarrIntoMap(BaseData::GameHelperWarrInfo1, 2);
-  if (BaseData::GameHelperWarrInfo2) BaseData::GameHelperWarrInst2 = stage->WarrIntoMap(BaseData::GameHelperWarrInfo2, 3);
-  if (BaseData::GameHelperWarrInfo3) BaseData::GameHelperWarrInst3 = stage->WarrIntoMap(BaseData::GameHelperWarrInfo3, 6);
+  if (BaseData::GameHelperWarrInfo1)
+    BaseData::GameHelperWarrInst1 = stage->WarrIntoMap(BaseData::GameHelperWarrInfo1, 2);
+  if (BaseData::GameHelperWarrInfo2)
+    BaseData::GameHelperWarrInst2 = stage->WarrIntoMap(BaseData::GameHelperWarrInfo2, 3);
+  if (BaseData::GameHelperWarrInfo3)
+    BaseData::GameHelperWarrInst3 = stage->WarrIntoMap(BaseData::GameHelperWarrInfo3, 6);
   TimeIsContinue();
   BaseData::GroudState = GroudGameState::WarrMove;
   if (warrEndMoveEarly_) {
@@ -268,8 +274,8 @@ void BallGroudBaseControll::WarrEndMove() {
     engine::Log::Warningf("WarrEndMove in state {}: ignored", EnumToString(BaseData::GroudState));
     return;
   }
-  for (const WarriorHandle& w : {BaseData::GameDpsWarrInst, BaseData::GameHelperWarrInst1, BaseData::GameHelperWarrInst2,
-                                 BaseData::GameHelperWarrInst3})
+  for (const WarriorHandle& w : {BaseData::GameDpsWarrInst, BaseData::GameHelperWarrInst1,
+                                 BaseData::GameHelperWarrInst2, BaseData::GameHelperWarrInst3})
     if (w) w->WarrInArena();
   BaseData::GroudState = GroudGameState::WarriorAttack;
   Invoke("EndWarrInTalk", 1.5f);
@@ -337,7 +343,8 @@ void BallGroudBaseControll::ContineGetNewMon() {
   BaseData::_TimeIsPause = false;
   const int k = BaseData::MonsterKillNum;
   if (k < 0 || k >= static_cast<int>(BaseData::MonsterInstList.size())) {
-    engine::Log::Errorf("ContineGetNewMon: no monster at place {} of the run ({} built)", k, BaseData::MonsterInstList.size());
+    engine::Log::Errorf("ContineGetNewMon: no monster at place {} of the run ({} built)", k,
+                        BaseData::MonsterInstList.size());
   } else {
     BaseData::MonsterInstList[static_cast<std::size_t>(k)]->RefreshMon();
   }

@@ -47,7 +47,8 @@ void BallGroudBaseView::RefreshMidHeartNum() {
   const int max = BaseData::MidHeartTotalMaxNum();
   if (BaseUIView->MidHeartNumText)
     BaseUIView->MidHeartNumText->SetText(std::to_string(BaseData::MidHeartNowNum) + "/" + std::to_string(max));
-  if (BaseUIView->MidHeartFillImage) BaseUIView->MidHeartFillImage->SetFillAmount(HeartFill(BaseData::MidHeartNowNum, max));
+  if (BaseUIView->MidHeartFillImage)
+    BaseUIView->MidHeartFillImage->SetFillAmount(HeartFill(BaseData::MidHeartNowNum, max));
 }
 
 void BallGroudBaseView::GameLose() {
@@ -120,5 +121,7 @@ void GuideControll::ExitGuide() {
 }
 
 void GuideControll::Bind(engine::Binder<GuideControll>& b) {
-  b.Field("guildBox1", &GuideControll::guildBox1).Field("GroudCtl", &GuideControll::GroudCtl).Method("ExitGuide", &GuideControll::ExitGuide);
+  b.Field("guildBox1", &GuideControll::guildBox1)
+      .Field("GroudCtl", &GuideControll::GroudCtl)
+      .Method("ExitGuide", &GuideControll::ExitGuide);
 }

@@ -29,7 +29,9 @@ int NowTime() {
   return clock ? clock->NowTime : 0;
 }
 
-GameBaseUIView* Display(const engine::Handle<BallGroudBaseView>& view) { return view ? view->BaseUIView.Get() : nullptr; }
+GameBaseUIView* Display(const engine::Handle<BallGroudBaseView>& view) {
+  return view ? view->BaseUIView.Get() : nullptr;
+}
 
 }  // namespace
 
@@ -38,10 +40,8 @@ void BallGroudBaseControll::Update() {
   ReadKeys();
   const std::int64_t frame = GetWorld().Time().frameCount;
   if (frame % 5 == 0) {
-    if (BaseData::GroudState == GroudGameState::WarrEnter)
-      WarrEnterFn();
-    else if (BaseData::GroudState == GroudGameState::RemoveObj)
-      RemoveObjFn();
+    if (BaseData::GroudState == GroudGameState::WarrEnter) WarrEnterFn();
+    else if (BaseData::GroudState == GroudGameState::RemoveObj) RemoveObjFn();
   }
   if (frame % 2 != 0) return;
   StepStartUpWindow();
@@ -55,10 +55,8 @@ void BallGroudBaseControll::ReadKeys() {
   if (keys.space) BaseData::_TimeIsPause ? TimeIsContinue() : TimeIsPause();
   GameBaseUIView* ui = Display(GroudView);
   if (keys.escape && ui) {
-    if (ui->MenuBox && ui->MenuBox->ActiveSelf())
-      ui->HideMenu();
-    else
-      ui->ShowMenu();
+    if (ui->MenuBox && ui->MenuBox->ActiveSelf()) ui->HideMenu();
+    else ui->ShowMenu();
   }
   if (keys.plus && ui) ui->UPGameSpeed();
   if (keys.minus && ui) ui->DownGameSpeed();
@@ -77,8 +75,8 @@ void BallGroudBaseControll::StepOvertimeRamp() {
   struct Step {
     int above, from, to, num1, num2;
   };
-  static constexpr Step kSteps[] = {{20000, 1, 2, 20, 200}, {30000, 2, 3, 30, 300}, {40000, 3, 4, 40, 400},
-                                    {50000, 4, 5, 50, 500}};
+  static constexpr Step kSteps[] = {
+      {20000, 1, 2, 20, 200}, {30000, 2, 3, 30, 300}, {40000, 3, 4, 40, 400}, {50000, 4, 5, 50, 500}};
   const int elapsed = NowTime() - BaseData::TurnStartTimeNum;
   for (const Step& s : kSteps) {
     if (elapsed <= s.above || PlayUPAttack != s.from) continue;
@@ -225,10 +223,8 @@ void BallGroudBaseControll::GameLose() {
   }
   if (!BaseData::MonsterObjectDic.empty()) {
     const auto mon = BaseData::MonsterObjectDic.First()->second;
-    if (mon)
-      mon->LoseRemove();
-    else
-      BaseData::MonsterObjectDic.Remove(BaseData::MonsterObjectDic.First()->first);
+    if (mon) mon->LoseRemove();
+    else BaseData::MonsterObjectDic.Remove(BaseData::MonsterObjectDic.First()->first);
   }
   // The kill-all froze the audience's fades: nothing else would remove them.
   ClearAudience();
@@ -248,7 +244,8 @@ void BallGroudBaseControll::GameWin() {
 
 void BallGroudBaseControll::OnGUI(engine::Gui& gui) {
   DrawDevPanel([&gui](int x, int y, int w, int h, std::string_view label) {
-    return gui.Button({static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)}, label);
+    return gui.Button({static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)},
+                      label);
   });
 }
 

@@ -21,7 +21,8 @@ std::vector<engine::Vec3> CalculateBezierPath(const std::vector<engine::Vec3>& c
   std::vector<engine::Vec3> out;
   if (controlPoints.size() != 4 || sampleCount < 2) return controlPoints;
   out.reserve(static_cast<std::size_t>(sampleCount));
-  for (int i = 0; i < sampleCount; ++i) out.push_back(CalculateBezierPoint(static_cast<float>(i) / static_cast<float>(sampleCount - 1), controlPoints));
+  for (int i = 0; i < sampleCount; ++i)
+    out.push_back(CalculateBezierPoint(static_cast<float>(i) / static_cast<float>(sampleCount - 1), controlPoints));
   // Exactly the ends, whatever the rounding of the weights.
   out.front() = controlPoints.front();
   out.back() = controlPoints.back();

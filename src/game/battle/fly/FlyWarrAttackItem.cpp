@@ -31,7 +31,8 @@ std::string FlyWarrSingeAttackItem::BigPicture(GameBaseOpearEnum leadOpera, Game
                                                const std::string& equipment) {
   if (leadOpera == GameBaseOpearEnum::nezhanaohai) return "UI/NEequieitem/" + equipment;
   if (leadOpera != GameBaseOpearEnum::zhameian) return {};
-  if (activeOpera == GameWarrOpearEnum::zhameian || activeOpera == GameWarrOpearEnum::limao) return "UI/skillicon/BaoBig3";
+  if (activeOpera == GameWarrOpearEnum::zhameian || activeOpera == GameWarrOpearEnum::limao)
+    return "UI/skillicon/BaoBig3";
   if (activeOpera == GameWarrOpearEnum::wushu) return "UI/skillicon/BaoBig2";
   return "UI/skillicon/BaoBig1";
 }
@@ -41,8 +42,8 @@ void FlyWarrAttackItem::InitFlyAttackItem(const std::string& msg, WarriorGroudCo
   if (Warrctl && Warrctl->WarrInfo) GetNode().SetName(Warrctl->WarrInfo->uniqueID);
   if (BiGSprite) {
     BiGSprite->GetNode().SetActive(false);
-    const std::string picture = FlyWarrSingeAttackItem::BigPicture(BaseData::NowGameBaseOpear, BaseData::NowGameIsActiveOpear,
-                                                                   BaseData::NeZhaNowBigAttack);
+    const std::string picture = FlyWarrSingeAttackItem::BigPicture(
+        BaseData::NowGameBaseOpear, BaseData::NowGameIsActiveOpear, BaseData::NeZhaNowBigAttack);
     if (!picture.empty()) BiGSprite->sprite = picture;
   }
   const std::vector<std::string> chars = PoemCharacters(msg);
@@ -88,7 +89,8 @@ void FlyWarrAttackItem::FlyToTarget() {
   auto& tweens = engine::TweenManager::Of(GetWorld());
   engine::Node* node = &GetNode();
   engine::Vec3 target = node->WorldPosition();
-  if (WarrCtl && WarrCtl->GroudCtl && WarrCtl->GroudCtl->GroudView && WarrCtl->GroudCtl->GroudView->FlyWarrPoemAttackTargetPos)
+  if (WarrCtl && WarrCtl->GroudCtl && WarrCtl->GroudCtl->GroudView &&
+      WarrCtl->GroudCtl->GroudView->FlyWarrPoemAttackTargetPos)
     target = WarrCtl->GroudCtl->GroudView->FlyWarrPoemAttackTargetPos->WorldPosition();
   auto seq = tweens.NewSequence(this);
   seq->Insert(0, tweens.ScaleTo(node, {2, 2, 2}, 0.5f));
@@ -151,8 +153,10 @@ void FlyWarrSingeAttackItem::InitSingleFlyAttack(int poemindex, const std::strin
   engine::Vec3 end = start;
   if (warrctl && warrctl->GroudCtl && warrctl->GroudCtl->GroudView) {
     const BallGroudBaseView& view = *warrctl->GroudCtl->GroudView;
-    const engine::Vec3 a = view.FlyWarrSingeAttackTargetMinPos ? view.FlyWarrSingeAttackTargetMinPos->WorldPosition() : engine::Vec3{};
-    const engine::Vec3 b = view.FlyWarrSingeAttackTargetMaxPos ? view.FlyWarrSingeAttackTargetMaxPos->WorldPosition() : engine::Vec3{};
+    const engine::Vec3 a =
+        view.FlyWarrSingeAttackTargetMinPos ? view.FlyWarrSingeAttackTargetMinPos->WorldPosition() : engine::Vec3{};
+    const engine::Vec3 b =
+        view.FlyWarrSingeAttackTargetMaxPos ? view.FlyWarrSingeAttackTargetMaxPos->WorldPosition() : engine::Vec3{};
     const float x = engine::Random::Range(a.x, b.x);
     const float y = engine::Random::Range(a.y, b.y);
     end = {x, y, 0};

@@ -1,18 +1,10 @@
 #include "game/battle/fly/PoemChars.h"
 
-#include <iterator>
-
-#include <utf8.h>
+#include "engine/core/Utf8.h"
 
 std::vector<std::string> PoemCharacters(const std::string& poem) {
-  std::string valid;
-  utf8::replace_invalid(poem.begin(), poem.end(), std::back_inserter(valid));
   std::vector<std::string> out;
-  for (auto it = valid.begin(); it != valid.end();) {
-    auto start = it;
-    utf8::next(it, valid.end());
-    out.emplace_back(start, it);
-  }
+  for (char32_t c : engine::Utf8CodePoints(poem)) out.push_back(engine::ToUtf8(c));
   return out;
 }
 

@@ -58,7 +58,7 @@ void MonPoemFlyDone(HitStage& stage, HitRolls& rolls, int damagetype, int CritiA
   // The lead's dodge: the big attack against the normal dodge, a single character against the big
   // one (this pairing is the game's).
   if (const WarriorInstInfo* lead = stage.Lead()) {
-    const int chance = damagetype == kBig ? lead->WarrDodgeNormalAttackNum()
+    const int chance = damagetype == kBig      ? lead->WarrDodgeNormalAttackNum()
                        : damagetype == kSingle ? lead->WarrDodgeBigAttackNum()
                                                : 0;
     if (chance > 0 && rolls.Monster() < chance) {
@@ -103,7 +103,8 @@ void MonsterDoAttack(HitStage& stage, int dam, int damagetype) {
     }
     if (BaseData::ZeroAttackMaxPoemDamageActive()) return;
   } else if (damagetype == kBig) {
-    if (auto down = BaseData::AoGuangBigAttack2DownAttack(); down && lead) lead->DownAttack = exact::Sum(lead->DownAttack, *down);
+    if (auto down = BaseData::AoGuangBigAttack2DownAttack(); down && lead)
+      lead->DownAttack = exact::Sum(lead->DownAttack, *down);
     if (BaseData::FaHaiBigAttack2Active()) stage.DestroyLeadPoem();
     BaseData::ChenshimeiBigAttack2Swap(mon, BaseData::MidHeartNowNum);
     if (BaseData::ZeroAttackMaxPoemDamageActive()) dam = BaseData::MidHeartTotalMaxNum();

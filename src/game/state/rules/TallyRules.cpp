@@ -6,10 +6,8 @@
 namespace {
 
 void Add(DamageTally& dic, DamageLog& list, DamageTypeEnum type, int damage) {
-  if (int* sum = dic.Find(type))
-    *sum = exact::Sum(*sum, damage);
-  else
-    dic.Set(type, damage);
+  if (int* sum = dic.Find(type)) *sum = exact::Sum(*sum, damage);
+  else dic.Set(type, damage);
   list.emplace_back(type, damage);
 }
 

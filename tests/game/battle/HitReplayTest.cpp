@@ -63,6 +63,15 @@ TEST_F(BattleSceneTest, EveryHitOfAFightPlaysAgainThroughTheSharedPipelineToTheS
   ASSERT_GT(monsterHits, 5);
   ASSERT_GT(warriorHits, 5);
   ASSERT_GT(rolled, 10);
+  // The fight's tally by kind is what the recorded hits dealt, kind by kind.
+  for (DamageTypeEnum kind : {DamageTypeEnum::Singer, DamageTypeEnum::BigDamage}) {
+    int dealt = 0;
+    for (const auto& h : hits)
+      if (!h.monsterHit && h.warriorType == kind) dealt += h.dealt;
+    const int tally = BaseData::WarrThisTurnDamageDic.contains(kind) ? BaseData::WarrThisTurnDamageDic.at(kind) : 0;
+    EXPECT_GT(dealt, 0) << static_cast<int>(kind);
+    EXPECT_EQ(tally, dealt) << static_cast<int>(kind);
+  }
 
   // Each hit again, from its record, with its own rolls.
   for (std::size_t i = 0; i < hits.size(); ++i) {

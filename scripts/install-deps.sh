@@ -9,6 +9,7 @@ packages=(
   libimgui-dev libtweeny-dev libfontconfig-dev fonts-noto-cjk
   libzip-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

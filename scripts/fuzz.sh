@@ -44,8 +44,10 @@ run_one() {
   else
     options+=(-max_total_time="$seconds")
   fi
-  local inputs=("$corpus" "$build/fuzz-seeds/$name")
-  for extra in tests/fuzz/seeds/$name tests/fuzz/regressions/$name; do [ -d "$extra" ] && inputs+=("$extra"); done
+  local inputs=("$corpus")
+  for extra in "$build/fuzz-seeds/$name" tests/fuzz/seeds/$name tests/fuzz/regressions/$name; do
+    [ -d "$extra" ] && inputs+=("$extra")
+  done
   local t0 status=0
   t0=$(date +%s)
   nice -n 10 "$build/tests/fuzz/fuzz_$name" "${options[@]}" "${inputs[@]}" >"$build/logs/$name.log" 2>&1 || status=$?

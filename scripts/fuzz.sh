@@ -25,7 +25,11 @@ done
 build=build/fuzz
 start=$(date +%s)
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${OPERA_BUILD_JOBS:-6}"
+# Named targets are built alone (others may be running from an earlier call).
+build_targets=()
+for t in "${targets[@]}"; do build_targets+=(--target "fuzz_$t"); done
+[ ${#targets[@]} -gt 0 ] && build_targets+=(--target opera_fuzz_seeds)
+cmake --build --preset fuzz -j "${OPERA_BUILD_JOBS:-6}" "${build_targets[@]}"
 echo "=== fuzz: build took $(( $(date +%s) - start )) s"
 
 if [ ${#targets[@]} -eq 0 ]; then

@@ -30,7 +30,8 @@ Scratch& TheScratch() {
 
 }  // namespace
 
-const std::filesystem::path& MountScratch(const std::filesystem::path& packaged) {
+const std::filesystem::path& MountScratch(const std::filesystem::path& packaged,
+                                          std::vector<std::filesystem::path> morePackaged) {
   Scratch& s = TheScratch();
   if (s.fs) return s.user;
   engine::Log::MuteConsole();
@@ -43,7 +44,7 @@ const std::filesystem::path& MountScratch(const std::filesystem::path& packaged)
   if (!mkdtemp(pattern.data())) Fail("cannot make a temporary folder");
   s.user = pattern;
   std::string error;
-  s.fs = engine::FileSystem::Mount({packaged, s.user}, &error);
+  s.fs = engine::FileSystem::Mount({packaged, s.user, std::move(morePackaged)}, &error);
   if (!s.fs) Fail("cannot mount " + packaged.string() + ": " + error);
   return s.user;
 }

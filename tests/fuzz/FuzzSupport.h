@@ -9,12 +9,14 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace fuzz {
 
 // Mounts packaged (read-only) with a fresh temporary per-user folder, once per process; the
 // console log is muted, since nearly every input is a bad file. Later calls return the same folder.
-const std::filesystem::path& MountScratch(const std::filesystem::path& packaged);
+const std::filesystem::path& MountScratch(const std::filesystem::path& packaged,
+                                          std::vector<std::filesystem::path> morePackaged = {});
 
 // The shipped assets folder of this source tree.
 std::filesystem::path ShippedAssets();

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "DataFixture.h"
 #include "engine/core/Log.h"
 #include "game/state/BaseData.h"
@@ -170,6 +172,11 @@ TEST_F(KilledSave, AKilledStartUpLoadNeverLosesAnUnreadableFile) {
         std::ifstream in(kept.front(), std::ios::binary);
         const std::string keptText((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_EQ(keptText, broken) << "trial " << trial << ": the copy kept aside is not the file";
+        // What took its place, if anything yet, is the whole new record.
+        if (std::filesystem::exists(path)) {
+          EXPECT_TRUE(nlohmann::json::parse(ReadUserFile(file.name), nullptr, false).is_object())
+              << "trial " << trial << ": torn: " << ReadUserFile(file.name);
+        }
         ++keptAside;
       }
       for (const std::filesystem::path& k : kept) std::filesystem::remove(k);

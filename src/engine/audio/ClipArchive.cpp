@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "engine/io/SafePath.h"
 
@@ -65,6 +67,28 @@ PHYSFS_Io* MakeIo(const std::string* bytes, PHYSFS_uint64 position) {
   return io;
 }
 
+// The name of an entry that is a symbolic link, if any. PhysFS follows a link while it lists or
+// stats the archive, allocating whatever size the link's header declares (4 GB from a 200-byte
+// file), before any bound of ours applies; the build never packs links. Every central directory
+// record in the bytes is looked at, wherever it is, so no reading of the archive can see one we
+// did not.
+std::optional<std::string> LinkEntry(const std::string& bytes) {
+  constexpr std::size_t kRecord = 46;  // fixed part of a central directory record
+  auto little = [&](std::size_t at, int n) {
+    std::uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return v;
+  };
+  for (std::size_t at = bytes.find("PK\x01\x02"); at != std::string::npos; at = bytes.find("PK\x01\x02", at + 1)) {
+    if (bytes.size() - at < kRecord) break;
+    const std::uint32_t mode = little(at + 38, 4) >> 16;
+    if ((mode & 0xF000u) != 0xA000u) continue;
+    const std::size_t nameLength = std::min<std::size_t>(little(at + 28, 2), bytes.size() - at - kRecord);
+    return bytes.substr(at + kRecord, nameLength);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::shared_ptr<ClipArchive> ClipArchive::Open(std::string label, std::string bytes, std::string* error) {
@@ -74,6 +98,8 @@ std::shared_ptr<ClipArchive> ClipArchive::Open(std::string label, std::string by
   };
   if (!PHYSFS_isInit()) return fail("no file system is mounted");
   if (bytes.empty()) return fail("the archive is empty");
+  if (std::optional<std::string> link = LinkEntry(bytes))
+    return fail("not a clip archive: " + label + ": entry \"" + *link + "\" is a symbolic link");
   std::shared_ptr<ClipArchive> archive(new ClipArchive(std::move(label), std::move(bytes)));
   const unsigned n = g_nextArchive++;
   archive->mountName_ = "clip-archive-" + std::to_string(n) + ".zip";

@@ -48,6 +48,8 @@ void Log::Write(Level level, std::string_view line) {
 
 void Log::InitForTests() { Logger().set_level(spdlog::level::warn); }
 
+void Log::MuteConsole() { Logger().set_level(spdlog::level::off); }
+
 LogCapture::LogCapture() {
   std::lock_guard lock(CaptureMutex());
   Captures().push_back(this);

@@ -35,6 +35,8 @@ class Log {
 
   // Test programs keep the console quiet below warnings; captures still see every line.
   static void InitForTests();
+  // Nothing on the console at all (fuzzers, where every input is bad); captures still see every line.
+  static void MuteConsole();
 };
 
 struct LogLine {

@@ -82,6 +82,26 @@ TEST_F(ClipArchiveTest, EntriesDeclaringMoreThanTheArchiveHoldsOrTheLimitAreBrok
   EXPECT_EQ(exact->Read("start", &error), "0123456789");
 }
 
+// PhysFS follows a link entry while listing, allocating what its header declares: such an archive
+// is refused whole (the fuzzer's 217-byte archive asked for 4 GB).
+TEST_F(ClipArchiveTest, AnArchiveHoldingALinkEntryIsRefused) {
+  Mount();
+  std::string zip = audiotest::ZipDeclaring("start", "0123456789", 0xF9000000u);
+  const std::size_t central = zip.find("PK\x01\x02");
+  ASSERT_NE(central, std::string::npos);
+  zip[central + 5] = 3;                            // made by a Unix system
+  zip[central + 40] = static_cast<char>(0xA4);     // mode 0120644: a symbolic link
+  zip[central + 41] = static_cast<char>(0xA1);
+  std::string error;
+  EXPECT_FALSE(ClipArchive::Open("music", zip, &error));
+  EXPECT_NE(error.find("music: entry \"start\" is a symbolic link"), std::string::npos) << error;
+
+  // The same archive with a regular file's mode opens.
+  zip[central + 41] = static_cast<char>(0x81);
+  error.clear();
+  EXPECT_TRUE(ClipArchive::Open("music", zip, &error)) << error;
+}
+
 TEST_F(ClipArchiveTest, LoadsFinishInTheFrameStepNotInTheCall) {
   Mount();
   NullAudioDevice device;

@@ -9,6 +9,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/battle/controller/BallGroudBaseControll.h"
+#include "game/data/GameUtilTools.h"
 #include "game/display/GUIManager.h"
 #include "game/display/GameUIController.h"
 #include "game/run/choices/RunChoices.h"
@@ -285,5 +286,37 @@ TEST(WinPage, StatisticsOfOnlyZeroDamageShowZeroPercentAndNoStaleLastHit) {
   run.win->CalBtnFn();
   EXPECT_FALSE(Shown(game, std::string(kWin) + "/GameCalBox"));
 }
+
+}  // namespace
+
+namespace {
+
+// The two pages in a language, for looking at: the run-start choice and the win page of a tea win.
+class RunPagesInLanguage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RunPagesInLanguage, TitlesComeFromTheLanguageTable) {
+  GameHarness::Options options;
+  options.softwareRenderer = true;
+  GameHarness game(options);
+  BaseData::GameLanguages = GetParam();
+  RunPages run(game);
+  game.Step(30);
+  const std::string title = game.Text(std::string(kStart) + "/FirstWarriorBox/Title");
+  EXPECT_EQ(title, _GameUtilTools::GetLanguage("choose_title1"));
+  Screenshot(game, std::string("run_start_") + GetParam());
+  run.ChooseWarriorAndCore("NE0001-N");
+  run.CloseGuide();
+  BaseData::MonsterKillNum = 4;
+  run.ctl->GameUICtl->ShowUIPage(GUIManager::ViewCategory::GamePlay, GUIManager::VieName::WinLoseBox);
+  run.win->InitWinBox();
+  game.Step(30);
+  EXPECT_EQ(game.Text(std::string(kWin) + "/WinBox/DiffText1"), _GameUtilTools::GetLanguage("choose_ui1") + ":0");
+  EXPECT_EQ(game.Text(std::string(kWin) + "/WinBox/TeaRewardBtn/TeaRewardText").rfind(
+                _GameUtilTools::GetLanguage("win_text16") + "X", 0),
+            0u);
+  Screenshot(game, std::string("win_page_") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RunPagesInLanguage, ::testing::Values("cn", "en"));
 
 }  // namespace

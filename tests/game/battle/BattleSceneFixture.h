@@ -26,6 +26,7 @@
 #include "game/data/LanguageWidgetTypes.h"
 #include "game/display/BGMManager.h"
 #include "game/display/GUIManager.h"
+#include "game/display/GameUIController.h"
 #include "game/display/ViewRoutingTypes.h"
 #include "game/run/RegisterRunTypes.h"
 #include "game/state/BaseData.h"
@@ -89,6 +90,7 @@ class BattleSceneTest : public ::testing::Test {
       ctl->CardInBox(id);
     }
     BaseData::NowGameBaseOpear = BaseData::GameDpsWarrInfo->WarrOpearName;
+    if (ctl->GameUICtl) ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, GUIManager::VieName::FirstWarrChooseView);
   }
 
   void CloseGuide() {

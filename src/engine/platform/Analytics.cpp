@@ -16,7 +16,9 @@ void AnalyticsService::StartAsync() {
   if (pending_) return;
   pending_ = true;
   startedOnFrame_ = frame_;
-  if (state_ == State::Idle) state_ = State::Initialising;
+  // Every start initialises afresh (the run-start page starts it at each opening); collection
+  // resumes once that completes.
+  state_ = State::Initialising;
 }
 
 void AnalyticsService::Update() {

@@ -11,6 +11,7 @@
 #include "game/display/CameraControll.h"
 #include "game/display/ViewRoutingTypes.h"
 #include "game/display/desktop/TransparentWindow.h"
+#include "game/run/RegisterRunTypes.h"
 #include "game/state/GameTimeController.h"
 #include "game/title/BuildSceneLoader.h"
 #include "game/title/RegisterTitleTypes.h"
@@ -33,6 +34,7 @@ void RegisterGameTypes() {
   RegisterScreenFitTypes();
   BuildSceneLoader::RegisterType();
   RegisterBattleTypes();
+  RegisterRunTypes();
   RegisterTitleTypes();
   RegisterOlderFrontEndTypes();
 }

@@ -26,7 +26,9 @@
 #include "game/data/LanguageWidgetTypes.h"
 #include "game/display/BGMManager.h"
 #include "game/display/GUIManager.h"
+#include "game/display/GameUIController.h"
 #include "game/display/ViewRoutingTypes.h"
+#include "game/run/RegisterRunTypes.h"
 #include "game/state/BaseData.h"
 #include "game/state/GameTimeController.h"
 #include "game/state/records/WarrBaseInfo.h"
@@ -50,6 +52,7 @@ class BattleSceneTest : public ::testing::Test {
     RegisterViewRoutingTypes();
     RegisterBGMManagerType();
     RegisterBattleTypes();
+    RegisterRunTypes();
     const auto assets = std::filesystem::path(OPERA_SOURCE_DIR) / "assets";
     fs = engine::FileSystem::Mount({assets, user.path()});
     ASSERT_TRUE(fs);
@@ -87,6 +90,7 @@ class BattleSceneTest : public ::testing::Test {
       ctl->CardInBox(id);
     }
     BaseData::NowGameBaseOpear = BaseData::GameDpsWarrInfo->WarrOpearName;
+    if (ctl->GameUICtl) ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, GUIManager::VieName::FirstWarrChooseView);
   }
 
   void CloseGuide() {

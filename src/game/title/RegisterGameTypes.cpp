@@ -8,6 +8,7 @@
 #include "game/data/LanguageWidgetTypes.h"
 #include "game/display/BGMManager.h"
 #include "game/display/ViewRoutingTypes.h"
+#include "game/run/rewards/RegisterRunTypes.h"
 #include "game/state/GameTimeController.h"
 #include "game/title/BuildSceneLoader.h"
 
@@ -24,4 +25,5 @@ void RegisterGameTypes() {
   RegisterBGMManagerType();
   BuildSceneLoader::RegisterType();
   RegisterBattleTypes();
+  RegisterRewardPageTypes();
 }

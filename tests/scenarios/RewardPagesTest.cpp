@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -127,8 +128,9 @@ TEST(RewardPages, TakingAndDecliningACoreGoThroughTheRecordAndTheDeclineIsUndone
   ASSERT_TRUE(run.game.Click("Pages/GameGetItemView/Box/DeclineBtn"));
   EXPECT_EQ(std::to_string(BaseData::GameTicketNowNum - before), shown);
   EXPECT_FALSE(run.game.ViewVisible("GamePlay", "GameGetItemView"));
-  const int paidByWin =
-      Rec(GamePlayerChooseEnum::getticket).empty() ? 0 : std::stoi(Rec(GamePlayerChooseEnum::getticket).front());
+  const std::vector<std::string> payments = Rec(GamePlayerChooseEnum::getticket);
+  ASSERT_EQ(payments.size(), 2u) << "the win's payment, then the decline's";
+  const int paidByWin = std::stoi(payments.front());
   ASSERT_TRUE(rc::UndoLastWin());
   EXPECT_EQ(BaseData::GameTicketNowNum, std::max(0, before - paidByWin));
   EXPECT_EQ(BaseData::TurnReRollCoreNum, 5) << "the re-roll comes back with the undo";
@@ -247,17 +249,45 @@ TEST(RewardPages, TheUpgradeRaisesTheMarkedSeatAndIgnoresAFreeOne) {
   page.CloseUPWarr();
   EXPECT_TRUE(Rec(GamePlayerChooseEnum::upwarr).empty());
   const int level = BaseData::GameDpsWarrInfo->SkillLevelNum;
-  page.ChooseUPWarr(0);
+  ASSERT_TRUE(run.game.Click("Pages/UPWarrSkillView/Box/Seat0/UpBox0"));
   EXPECT_EQ(page.ChooseUpIndex, 0);
   EXPECT_TRUE(run.Shown("UPWarrSkillView/Box/Seat0/UpBox0/UpChoose0"));
-  // Called, not clicked: the battle display's lower bars lie over the page's lower edge.
-  page.CloseUPWarr();
+  ASSERT_TRUE(run.game.Click("Pages/UPWarrSkillView/Box/ExitBtn"));
   EXPECT_EQ(BaseData::GameDpsWarrInfo->SkillLevelNum, level + 1);
   EXPECT_EQ(Rec(GamePlayerChooseEnum::upwarr), std::vector<std::string>{RewardRun::Lead()});
   run.game.Step(2);
   EXPECT_FALSE(run.game.ViewVisible("GamePlay", "UPWarrSkillView"));
   ASSERT_TRUE(rc::UndoLastWin());
   EXPECT_EQ(BaseData::GameDpsWarrInfo->SkillLevelNum, level);
+}
+
+TEST(RewardPages, ScreenshotsOfTheFourPagesInChineseAndEnglish) {
+  const char* dir = std::getenv("OPERA_SCREENSHOT_DIR");
+  if (!dir) GTEST_SKIP() << "set OPERA_SCREENSHOT_DIR to write the pictures";
+  for (const char* language : {"cn", "en"}) {
+    GameHarness::Options options;
+    options.softwareRenderer = true;
+    RewardRun run(options);
+    BaseData::GameLanguages = language;
+    run.ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, V::FirstWarrChooseView);
+    auto shot = [&](const std::string& name) {
+      run.game.Step(30);
+      std::string error;
+      EXPECT_TRUE(run.game.SavePng(std::string(dir) + "/" + name + "_" + language + ".png", &error)) << error;
+    };
+    run.Open<GetNew3CoreControll>(V::GameGetItemView, "GameGetItemView").ShowGetNewCoreBox();
+    shot("core_choice");
+    run.ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, V::GameGetItemView);
+    BaseData::GameTicketNowNum = 30;
+    run.Open<CoreShopControll>(V::GameCoreShopView, "GameCoreShopView").InitShopCorePage();
+    shot("core_shop");
+    run.ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, V::GameCoreShopView);
+    run.Open<GetNew3WarrControll>(V::GetNew3WarrView, "GetNew3WarrView").InitNew3Warr();
+    shot("new_warrior");
+    run.ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, V::GetNew3WarrView);
+    run.Open<WarrUPChooseControll>(V::UPWarrSkillView, "UPWarrSkillView").InitWarrUPChoose();
+    shot("skill_upgrade");
+  }
 }
 
 }  // namespace

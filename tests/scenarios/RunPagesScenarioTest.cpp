@@ -15,7 +15,7 @@
 #include "game/run/choices/RunChoices.h"
 #include "game/run/start/ChooseEffectCardControll.h"
 #include "game/run/start/ChooseEffectCardItem.h"
-#include "game/run/start/CoreNew3InfoItem.h"
+#include "game/run/rewards/CoreNew3InfoItem.h"
 #include "game/run/winlose/DamageInfoItem.h"
 #include "game/run/winlose/WinloseBoxControll.h"
 #include "game/state/BaseData.h"

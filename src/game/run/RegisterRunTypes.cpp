@@ -4,7 +4,7 @@
 #include "game/battle/UpdateOrder.h"
 #include "game/run/start/ChooseEffectCardControll.h"
 #include "game/run/start/ChooseEffectCardItem.h"
-#include "game/run/start/CoreNew3InfoItem.h"
+#include "game/run/rewards/RegisterRunTypes.h"
 #include "game/run/start/WarrSkillItem.h"
 #include "game/run/winlose/DamageInfoItem.h"
 #include "game/run/winlose/WinloseBoxControll.h"
@@ -14,8 +14,8 @@ void RegisterRunTypes() {
   types.Register<ChooseEffectCardControll, engine::Behaviour>("ChooseEffectCardControll", battle_order::kDisplay);
   types.Register<ChooseEffectCardItem, engine::Behaviour>("ChooseEffectCardItem", battle_order::kDisplay);
   types.Register<ChooseEffectCardSeasonItem, engine::Behaviour>("ChooseEffectCardSeasonItem", battle_order::kDisplay);
-  types.Register<CoreNew3InfoItem, engine::Behaviour>("CoreNew3InfoItem", battle_order::kDisplay);
   types.Register<WarrSkillItem, engine::Behaviour>("WarrSkillItem", battle_order::kDisplay);
   types.Register<WinloseBoxControll, engine::Behaviour>("WinloseBoxControll", battle_order::kDisplay);
   types.Register<DamageInfoItem, engine::Behaviour>("DamageInfoItem", battle_order::kDisplay);
+  RegisterRewardPageTypes();
 }

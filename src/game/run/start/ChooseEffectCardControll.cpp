@@ -13,7 +13,7 @@
 #include "game/run/PageBits.h"
 #include "game/run/choices/RunChoices.h"
 #include "game/run/start/ChooseEffectCardItem.h"
-#include "game/run/start/CoreNew3InfoItem.h"
+#include "game/run/rewards/CoreNew3InfoItem.h"
 #include "game/state/BaseData.h"
 #include "game/state/EnumTable.h"
 

@@ -59,7 +59,13 @@ std::shared_ptr<WarrBaseInfo> WarriorGroudControll::Card() const {
 
 void WarriorGroudControll::SetModelScale(float scale) {
   if (skeleton) skeleton->GetNode().SetLocalScale({scale, scale, scale});
-  if (WarrIconTemp) WarrIconTemp->GetNode().SetLocalScale({scale, scale, scale});
+  if (WarrIconTemp) {
+    // A portrait is centred on its node while a skeleton stands on its root: lift the portrait by half
+    // a figure (12 skeleton units) so both stand on the seat at the same height.
+    engine::Node& icon = WarrIconTemp->GetNode();
+    icon.SetLocalScale({scale, scale, scale});
+    icon.SetLocalPosition({0, kPortraitLift * scale, 0});
+  }
 }
 
 void WarriorGroudControll::InitWarr() {

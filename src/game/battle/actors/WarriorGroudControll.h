@@ -63,6 +63,8 @@ class WarriorGroudControll : public engine::Behaviour {
   std::shared_ptr<WarrBaseInfo> Card() const;
   // Model scale of every warrior of a fight (skeleton and sprite); the object keeps scale 1.
   void SetModelScale(float scale);
+  // Half a figure's height in skeleton units: where a still portrait's centre sits above the feet.
+  static constexpr float kPortraitLift = 12.0f;
 
   static void Bind(engine::Binder<WarriorGroudControll>& b);
 

@@ -9,6 +9,7 @@
 #include "game/display/BGMManager.h"
 #include "game/display/ViewRoutingTypes.h"
 #include "game/state/GameTimeController.h"
+#include "game/run/progress/RegisterProgressTypes.h"
 #include "game/title/BuildSceneLoader.h"
 
 void RegisterGameTypes() {
@@ -24,4 +25,5 @@ void RegisterGameTypes() {
   RegisterBGMManagerType();
   BuildSceneLoader::RegisterType();
   RegisterBattleTypes();
+  RegisterProgressTypes();
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/RegisterUiTypes.h"
 #include "engine/view/ViewTypes.h"
 #include "game/battle/RegisterBattleTypes.h"
+#include "game/run/progress/RegisterProgressTypes.h"
 #include "game/battle/actors/MainTheaterControll.h"
 #include "game/battle/controller/BallGroudBaseControll.h"
 #include "game/battle/controller/BallGroudBaseView.h"
@@ -50,6 +51,7 @@ class BattleSceneTest : public ::testing::Test {
     RegisterViewRoutingTypes();
     RegisterBGMManagerType();
     RegisterBattleTypes();
+    RegisterProgressTypes();  // the run pages the battle scene carries
     const auto assets = std::filesystem::path(OPERA_SOURCE_DIR) / "assets";
     fs = engine::FileSystem::Mount({assets, user.path()});
     ASSERT_TRUE(fs);

@@ -89,6 +89,7 @@ class BattleSceneTest : public ::testing::Test {
       ctl->CardInBox(id);
     }
     BaseData::NowGameBaseOpear = BaseData::GameDpsWarrInfo->WarrOpearName;
+    ctl->CloseChooseBox();  // as the run-start page does once the lead is chosen (the pages lie above the display)
   }
 
   void CloseGuide() {

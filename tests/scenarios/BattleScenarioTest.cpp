@@ -66,7 +66,9 @@ TEST(BattleScenario, AFightFromTheGuideToTheKillAndAScreenshotMidFight) {
   BaseData::IsCheatAttack = true;
   ASSERT_TRUE(game.StepUntil([] { return BaseData::GroudState == S::TurnDone; }, 60 * 60, "the kill"));
   EXPECT_EQ(BaseData::MonsterKillNum, 1);
-  EXPECT_TRUE(game.ViewVisible("GamePlay", "ChangeOpearPlay"));
+  // The strip passes straight on to the win page after a won fight.
+  EXPECT_FALSE(game.ViewVisible("GamePlay", "ChangeOpearPlay"));
+  EXPECT_TRUE(game.ViewVisible("GamePlay", "WinLoseBox"));
 }
 
 TEST(BattleScenario, ThornsEndingTheGameMidHitEndItOnce) {

@@ -70,12 +70,15 @@ TEST_P(WholeRun, FromTheFirstChoiceThroughALossAndItsUndoToTheEndBox) {
   ASSERT_TRUE(BaseData::IsCheatAttack);
   (void)start;
 
-  // The strip's continue (or the story's end) sets up the win page.
+  // The strip's continue (or the story's end) sets up the win page; the strip may already have
+  // handed over to it.
   auto awaitWinPage = [&] {
     EXPECT_TRUE(game.StepUntil([&] {
-      return game.ViewVisible("GamePlay", "ChangeOpearPlay") || game.ViewVisible("GamePlay", "GamePlayStoryView");
-    }, 60 * 120, "the strip or the story"));
+      return game.ViewVisible("GamePlay", "ChangeOpearPlay") || game.ViewVisible("GamePlay", "GamePlayStoryView") ||
+             game.ViewVisible("GamePlay", "WinLoseBox");
+    }, 60 * 120, "the strip, the story or the win page"));
     ctl->GameUICtl->HideUIPage(VC::GamePlay, VN::ChangeOpearPlay);
+    ctl->GameUICtl->HideUIPage(VC::GamePlay, VN::GamePlayStoryView);
     ctl->GameUICtl->ShowUIPage(VC::GamePlay, VN::WinLoseBox);
     win->InitWinBox();
     game.Step(20);

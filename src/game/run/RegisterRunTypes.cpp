@@ -4,6 +4,7 @@
 #include "game/battle/UpdateOrder.h"
 #include "game/run/start/ChooseEffectCardControll.h"
 #include "game/run/start/ChooseEffectCardItem.h"
+#include "game/run/progress/RegisterProgressTypes.h"
 #include "game/run/rewards/RegisterRunTypes.h"
 #include "game/run/start/WarrSkillItem.h"
 #include "game/run/winlose/DamageInfoItem.h"
@@ -18,4 +19,5 @@ void RegisterRunTypes() {
   types.Register<WinloseBoxControll, engine::Behaviour>("WinloseBoxControll", battle_order::kDisplay);
   types.Register<DamageInfoItem, engine::Behaviour>("DamageInfoItem", battle_order::kDisplay);
   RegisterRewardPageTypes();
+  RegisterProgressTypes();
 }

@@ -117,7 +117,9 @@ TEST_F(BattleSceneTest, OneFightRunsThroughTheStatesInOrderToTheKill) {
   EXPECT_EQ(BaseData::MonsterKillNum, 1);
   EXPECT_TRUE(BaseData::MonsterObjectDic.empty());
   EXPECT_TRUE(BaseData::WarrInstObjectDic.empty());
-  EXPECT_TRUE(ViewVisible(VN::ChangeOpearPlay));
+  // The strip passes straight on to the win page.
+  EXPECT_FALSE(ViewVisible(VN::ChangeOpearPlay));
+  EXPECT_TRUE(ViewVisible(VN::WinLoseBox));
   EXPECT_FALSE(ViewVisible(VN::GamePlayStoryView));
   // The lead's damage tally is the sum of its hits.
   int sum = 0;

@@ -12,6 +12,7 @@
 #include "game/display/desktop/TransparentWindow.h"
 #include "game/state/GameTimeController.h"
 #include "game/title/BuildSceneLoader.h"
+#include "game/run/RegisterRunTypes.h"
 #include "game/title/older/RegisterOlderFrontEndTypes.h"
 
 void RegisterGameTypes() {
@@ -30,5 +31,6 @@ void RegisterGameTypes() {
   RegisterDesktopWindowTypes();
   BuildSceneLoader::RegisterType();
   RegisterBattleTypes();
+  RegisterRunTypes();
   RegisterOlderFrontEndTypes();
 }

@@ -1,5 +1,8 @@
 #include "game/run/shared/SeasonPopBox.h"
 
+#include <exception>
+
+#include "engine/core/Log.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/run/shared/RunUi.h"
@@ -11,10 +14,15 @@ std::string SeasonPopBox::PopText(const WarrBaseInfo& WarrInfo) {
     text = run_ui::Words("card_pop_defence") + std::to_string(WarrInfo.BaseDefence);
   else if (WarrInfo.RoleType == WarrRoleEnum::dpser)
     text = run_ui::Words("card_pop_attack") + std::to_string(WarrInfo.WarrModelAttack());
-  for (const auto& [skill, pair] : WarrInfo.GetWarrSkillDes(false)) {
-    (void)skill;
-    text += "\n";
-    if (pair.size() > 1) text += pair[1];
+  // A skill the skill table does not know leaves the descriptions out, not the pop-up.
+  try {
+    for (const auto& [skill, pair] : WarrInfo.GetWarrSkillDes(false)) {
+      (void)skill;
+      text += "\n";
+      if (pair.size() > 1) text += pair[1];
+    }
+  } catch (const std::exception& e) {
+    engine::Log::Warningf("SeasonPopBox: skills of {} not described: {}", WarrInfo.uniqueID, e.what());
   }
   return text;
 }

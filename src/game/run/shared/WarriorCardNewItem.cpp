@@ -1,6 +1,7 @@
 #include "game/run/shared/WarriorCardNewItem.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
@@ -64,9 +65,15 @@ void WarriorCardNewItem::InitCard() {
     if (WarrIconTemp) WarrIconTemp->SetSprite("UI/warr/" + card.SkinModelID);
     run_ui::Show(WarrIconTemp, true);
   } else if (Skele) {
-    Skele->SetSkeletonData("Skeleton/warrSke/" + card.SkinModelID + "/SkeletonData");
-    Skele->Initialize(true);
-    run_ui::Show(Skele, true);
+    // A missing or broken skeleton leaves the portrait empty; the card itself still works.
+    try {
+      Skele->SetSkeletonData("Skeleton/warrSke/" + card.SkinModelID + "/SkeletonData");
+      Skele->Initialize(true);
+      run_ui::Show(Skele, true);
+    } catch (const std::exception& e) {
+      engine::Log::Warningf("WarriorCardNewItem {}: portrait of {} not shown: {}", GetNode().Name(), card.uniqueID,
+                            e.what());
+    }
   }
 
   for (const auto& frame : CardBGFrontList) run_ui::Show(frame, false);

@@ -10,6 +10,7 @@
 #include "game/display/BGMManager.h"
 #include "game/display/ViewRoutingTypes.h"
 #include "game/display/desktop/TransparentWindow.h"
+#include "game/run/rewards/RegisterRunTypes.h"
 #include "game/state/GameTimeController.h"
 #include "game/title/BuildSceneLoader.h"
 #include "game/run/RegisterRunTypes.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
   RegisterDesktopWindowTypes();
   BuildSceneLoader::RegisterType();
   RegisterBattleTypes();
+  RegisterRewardPageTypes();
   RegisterRunTypes();
   RegisterOlderFrontEndTypes();
 }

@@ -27,6 +27,7 @@
 #include "game/display/BGMManager.h"
 #include "game/display/GUIManager.h"
 #include "game/display/ViewRoutingTypes.h"
+#include "game/run/rewards/RegisterRunTypes.h"
 #include "game/state/BaseData.h"
 #include "game/state/GameTimeController.h"
 #include "game/state/records/WarrBaseInfo.h"
@@ -50,6 +51,7 @@ class BattleSceneTest : public ::testing::Test {
     RegisterViewRoutingTypes();
     RegisterBGMManagerType();
     RegisterBattleTypes();
+    RegisterRewardPageTypes();  // the reward pages live in the battle scene
     const auto assets = std::filesystem::path(OPERA_SOURCE_DIR) / "assets";
     fs = engine::FileSystem::Mount({assets, user.path()});
     ASSERT_TRUE(fs);

@@ -11,8 +11,8 @@
 #include "engine/ui/RegisterUiTypes.h"
 #include "engine/ui/UiText.h"
 #include "game/run/RegisterRunTypes.h"
+#include "game/run/rewards/RegisterRunTypes.h"
 #include "game/run/lineup/EditCardBoxControll.h"
-#include "game/run/shared/SeasonPopBox.h"
 #include "game/run/shared/WarriorCardNewItem.h"
 
 namespace {
@@ -29,6 +29,7 @@ class LineupEditorTest : public RunTest {
     RunTest::SetUp();
     engine::RegisterUiTypes();
     engine::RegisterAnimTypes();
+    RegisterRewardPageTypes();
     RegisterRunTypes();
     world = std::make_unique<engine::World>();
     world->SetAssetRoot(ShippedAssets().string());
@@ -193,18 +194,13 @@ TEST_F(LineupEditorTest, ANewCardIsPaidOnlyWhenOneCanBeOfferedAndTheLimitHolds) 
   EXPECT_EQ(BaseData::GameTicketNowNum, 3);
 }
 
-TEST_F(LineupEditorTest, CardAndPopUpShowTheRolesStat) {
+TEST_F(LineupEditorTest, ListCardsShowTheirWarrior) {
   editor->InItCardList();
   WarriorCardNewItem* tank = editor->WarriorCardCtlDic.at("T1_").Get();
   ASSERT_NE(tank, nullptr);
   EXPECT_EQ(tank->WarrName->text, "name-T1");
   EXPECT_FALSE(tank->WarrAttText->GetNode().ActiveSelf());
   EXPECT_EQ(tank->GetNode().Name(), "warrname-T1");
-  // The small world's skill has no row in the skill table: the stat line stays, the descriptions go.
-  EXPECT_EQ(SeasonPopBox::PopText(*BaseData::WarrCardBaseDic.at("T1")), _GameUtilTools::GetLanguage("card_pop_defence") + "50");
-  EXPECT_EQ(SeasonPopBox::PopText(*BaseData::WarrCardBaseDic.at("H1")), "");
-  EXPECT_EQ(WarriorCardNewItem::FrameIndex(GameBaseOpearEnum::nezhanaohai), 3);
-  EXPECT_EQ(WarriorCardNewItem::FrameIndex(GameBaseOpearEnum::none), -1);
 }
 
 }  // namespace

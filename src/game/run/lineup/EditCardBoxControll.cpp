@@ -47,7 +47,7 @@ auto At(const List& list, int i) -> decltype(list[0]) {
 void ShowCard(const engine::Handle<WarriorCardNewItem>& card, const CardRef& info,
               const engine::Handle<BallGroudModeControll>& controller) {
   if (!card) return;
-  card->GroudCtl = controller;
+  card->GroudCtl = controller.Get();
   card->WarrInfo = info;
   card->InitCard();
 }

@@ -1,38 +1,28 @@
 #include "game/run/shared/SeasonPopBox.h"
 
-#include <exception>
+#include <string>
 
-#include "engine/core/Log.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "game/run/shared/RunUi.h"
+#include "game/data/GameUtilTools.h"
+#include "game/run/rewards/RewardSteps.h"
 #include "game/state/records/WarrBaseInfo.h"
 
-std::string SeasonPopBox::PopText(const WarrBaseInfo& WarrInfo) {
+void SeasonPopBox::CardSeasonMouseEnter(const WarrBaseInfo& card) {
+  reward_steps::SetShown(YangPopBG, true);
+  if (PopYangText) PopYangText->GetNode().SetActive(true);
+  reward_steps::SetShown(YinPopBG, false);
+  if (PopYinText) PopYinText->GetNode().SetActive(false);
   std::string text;
-  if (WarrInfo.RoleType == WarrRoleEnum::tanker)
-    text = run_ui::Words("card_pop_defence") + std::to_string(WarrInfo.BaseDefence);
-  else if (WarrInfo.RoleType == WarrRoleEnum::dpser)
-    text = run_ui::Words("card_pop_attack") + std::to_string(WarrInfo.WarrModelAttack());
-  // A skill the skill table does not know leaves the descriptions out, not the pop-up.
-  try {
-    for (const auto& [skill, pair] : WarrInfo.GetWarrSkillDes(false)) {
-      (void)skill;
-      text += "\n";
-      if (pair.size() > 1) text += pair[1];
-    }
-  } catch (const std::exception& e) {
-    engine::Log::Warningf("SeasonPopBox: skills of {} not described: {}", WarrInfo.uniqueID, e.what());
-  }
-  return text;
-}
-
-void SeasonPopBox::CardSeasonMouseEnter(const WarrBaseInfo& WarrInfo, GameSeasonEnum) {
-  run_ui::Show(YangPopBG, true);
-  run_ui::Show(PopYangText, true);
-  run_ui::Show(YinPopBG, false);
-  run_ui::Show(PopYinText, false);
-  run_ui::SetText(PopYangText, PopText(WarrInfo));
+  if (card.RoleType == WarrRoleEnum::tanker)
+    text = _GameUtilTools::GetLanguage("card_pop_defence") + std::to_string(card.BaseDefence);
+  else if (card.RoleType == WarrRoleEnum::dpser)
+    text = _GameUtilTools::GetLanguage("card_pop_attack") + std::to_string(card.WarrModelAttack());
+  for (const auto& [skill, pair] : card.GetWarrSkillDes(false)) text += "\n" + (pair.size() > 1 ? pair[1] : "");
+  reward_steps::SetText(PopYangText, std::move(text));
 }
 
 void SeasonPopBox::Bind(engine::Binder<SeasonPopBox>& b) {

@@ -1,33 +1,27 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Binder.h"
 #include "engine/core/Handle.h"
-#include "game/state/Enums.h"
 
 namespace engine {
+class Node;
 class UiImage;
 class UiText;
 }  // namespace engine
 struct WarrBaseInfo;
-struct WarriorInstInfo;
 
-// The hover pop-up of a warrior: the card's main stat and one line per skill description.
+// The hover box of a warrior card: its stat line and the descriptions of its skills.
 class SeasonPopBox : public engine::Behaviour {
  public:
   engine::Handle<engine::UiImage> PopImageBg;
   engine::Handle<engine::UiText> PopYinText;
   engine::Handle<engine::UiText> PopYangText;
-  engine::Handle<engine::UiImage> YinPopBG;
-  engine::Handle<engine::UiImage> YangPopBG;
+  engine::Handle<engine::Node> YinPopBG;
+  engine::Handle<engine::Node> YangPopBG;
   bool ShowAttackDes = false;
-  const WarriorInstInfo* WarrInstInfo = nullptr;
 
-  void CardSeasonMouseEnter(const WarrBaseInfo& WarrInfo, GameSeasonEnum SeasonType);
-  // The text the pop-up shows for a card (a helper's starts with the line break of its first skill).
-  static std::string PopText(const WarrBaseInfo& WarrInfo);
+  void CardSeasonMouseEnter(const WarrBaseInfo& card);
 
   static void Bind(engine::Binder<SeasonPopBox>& b);
 };

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "game/battle/controller/BallGroudBaseControll.h"
+#include "game/data/GameUtilTools.h"
+#include "game/display/GUIManager.h"
+#include "game/display/GameUIController.h"
+#include "game/run/choices/RunChoices.h"
+#include "game/run/rewards/CoreNew3InfoItem.h"
+#include "game/run/rewards/CoreShopControll.h"
+#include "game/run/rewards/CoreShopNewInfoItem.h"
+#include "game/run/rewards/GetNew3CoreControll.h"
+#include "game/run/rewards/GetNew3WarrControll.h"
+#include "game/run/rewards/WarrUPChooseControll.h"
+#include "game/state/BaseData.h"
+#include "game/state/records/GameCoreEffectBaseItem.h"
+#include "game/state/records/GameOperaItem.h"
+#include "game/state/records/WarrBaseInfo.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+using V = GUIManager::VieName;
+namespace rc = run_choices;
+
+// The battle scene with a lead of the Nezha opera and one paid win on record (so the undo applies).
+struct RewardRun {
+  GameHarness game;
+  BallGroudBaseControll* ctl = nullptr;
+
+  explicit RewardRun(GameHarness::Options options = {}) : game(options) {
+    game.LoadScene("battle");
+    ctl = game.World().Find("MainControll")->GetComponent<BallGroudBaseControll>();
+    Own(Lead());
+    BaseData::GameDpsWarrInfo = BaseData::WarrCardBaseDic.at(Lead());
+    BaseData::NowGameBaseOpear = BaseData::GameDpsWarrInfo->WarrOpearName;
+    BaseData::TurnReRollCoreNum = 5;
+    BaseData::MonsterKillNum = 2;
+    bool paid = false;
+    rc::PayWin(paid);
+  }
+  static std::string Lead() {
+    for (const auto& [id, card] : BaseData::WarrModelBaseDic)
+      if (card->RoleType == WarrRoleEnum::dpser && card->WarrOpearName == GameBaseOpearEnum::nezhanaohai) return id;
+    return {};
+  }
+  void Own(const std::string& id) {
+    BaseData::WarrTmpCardBaseDic.Set(id, BaseData::WarrModelBaseDic.at(id)->Clone());
+    ctl->CardInBox(id);
+  }
+  template <class Page>
+  Page& Open(V view, const char* node) {
+    ctl->GameUICtl->ShowUIPage(GUIManager::ViewCategory::GamePlay, view);
+    game.Step(2);
+    return *game.World().Find("Pages")->FindChild(node)->GetComponent<Page>();
+  }
+  bool Shown(const std::string& path) { return game.World().Find("Pages")->FindChild(path)->ActiveInHierarchy(); }
+};
+
+std::vector<std::string> Rec(GamePlayerChooseEnum key) {
+  const auto* list =
+      BaseData::GamePlayerChooseHistoryList.empty() ? nullptr : BaseData::GamePlayerChooseHistoryList.back().Find(key);
+  return list ? *list : std::vector<std::string>{};
+}
+
+void KeepDrawable(std::size_t n) {
+  static const std::vector<CoreEffectEnum> all = BaseData::GetNewCoreRandList;
+  auto& list = BaseData::GetNewCoreRandList;
+  list = all;
+  std::vector<CoreEffectEnum> kept;
+  for (CoreEffectEnum k : BaseData::DrawableCoreKinds())
+    if (kept.size() < n) kept.push_back(k);
+  list = kept;
+}
+
+TEST(RewardPages, OffersFollowTheDrawableKindsAndSpareRowsStayHidden) {
+  RewardRun run;
+  struct Case {
+    std::size_t drawable, choice, shop;
+  };
+  for (Case c : {Case{0, 0, 0}, Case{2, 2, 2}, Case{3, 3, 3}, Case{6, 3, 6}}) {
+    SCOPED_TRACE(c.drawable);
+    KeepDrawable(c.drawable);
+    ASSERT_EQ(BaseData::DrawableCoreKinds().size(), c.drawable);
+    auto& choice = run.Open<GetNew3CoreControll>(V::GameGetItemView, "GameGetItemView");
+    choice.ShowGetNewCoreBox();
+    std::size_t shown = 0;
+    std::vector<CoreEffectEnum> kinds;
+    for (int i = 0; i < 3; ++i)
+      if (run.Shown("GameGetItemView/Box/Offer" + std::to_string(i))) {
+        ++shown;
+        kinds.push_back(choice.NewCoreItemList[static_cast<std::size_t>(i)]->CoreItem);
+      }
+    EXPECT_EQ(shown, c.choice);
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+      for (std::size_t j = i + 1; j < kinds.size(); ++j) EXPECT_NE(kinds[i], kinds[j]);
+    auto& shop = run.Open<CoreShopControll>(V::GameCoreShopView, "GameCoreShopView");
+    shop.InitShopCorePage();
+    run.game.Step();
+    EXPECT_EQ(shop.CoreItemDic.size(), c.shop);
+    EXPECT_EQ(shop.CoreItemParent->Children().size(), c.shop);
+  }
+}
+
+TEST(RewardPages, TakingAndDecliningACoreGoThroughTheRecordAndTheDeclineIsUndone) {
+  RewardRun run;
+  auto& page = run.Open<GetNew3CoreControll>(V::GameGetItemView, "GameGetItemView");
+  page.ShowGetNewCoreBox();
+  EXPECT_FALSE(run.Shown("GameGetItemView/Box/TakeBtn"));
+  // Marking shows the take button and exactly one mark.
+  ASSERT_TRUE(run.game.Click("Pages/GameGetItemView/Box/Offer1"));
+  const CoreEffectEnum marked = page.NewCoreItemList[1]->CoreItem;
+  EXPECT_EQ(page.ChooseNewCore, marked);
+  EXPECT_TRUE(run.Shown("GameGetItemView/Box/Offer1/ChooseThis"));
+  EXPECT_FALSE(run.Shown("GameGetItemView/Box/Offer0/ChooseThis"));
+  // A re-roll clears the mark and spends one from the run's budget.
+  ASSERT_TRUE(run.game.Click("Pages/GameGetItemView/Box/ReRollBtn"));
+  EXPECT_EQ(BaseData::TurnReRollCoreNum, 4);
+  EXPECT_EQ(page.ChooseNewCore, CoreEffectEnum::none);
+  // The decline pays what the page shows and the undo takes it back.
+  const int before = BaseData::GameTicketNowNum;
+  const std::string shown = run.game.Text("Pages/GameGetItemView/Box/DeclineBtn/PiaoNum");
+  ASSERT_TRUE(run.game.Click("Pages/GameGetItemView/Box/DeclineBtn"));
+  EXPECT_EQ(std::to_string(BaseData::GameTicketNowNum - before), shown);
+  EXPECT_FALSE(run.game.ViewVisible("GamePlay", "GameGetItemView"));
+  const int paidByWin =
+      Rec(GamePlayerChooseEnum::getticket).empty() ? 0 : std::stoi(Rec(GamePlayerChooseEnum::getticket).front());
+  ASSERT_TRUE(rc::UndoLastWin());
+  EXPECT_EQ(BaseData::GameTicketNowNum, std::max(0, before - paidByWin));
+  EXPECT_EQ(BaseData::TurnReRollCoreNum, 5) << "the re-roll comes back with the undo";
+}
+
+TEST(RewardPages, TheLastReRollDisablesTheButtonAndSaysSo) {
+  RewardRun run;
+  BaseData::TurnReRollCoreNum = 1;
+  auto& page = run.Open<GetNew3CoreControll>(V::GameGetItemView, "GameGetItemView");
+  page.ShowGetNewCoreBox();
+  EXPECT_TRUE(page.ReRollBtn->interactable);
+  page.ReRollCore();
+  EXPECT_EQ(BaseData::TurnReRollCoreNum, 0);
+  EXPECT_FALSE(page.ReRollBtn->interactable);
+  EXPECT_EQ(run.game.Text("Pages/GameGetItemView/Box/ReRollBtn/ReRollText"),
+            _GameUtilTools::GetLanguage("reward_reroll_none"));
+  page.ReRollCore();
+  EXPECT_EQ(BaseData::TurnReRollCoreNum, 0);
+}
+
+TEST(RewardPages, AShopBuyOfFortyIsRecordedLocksTheReRollAndIsGivenBackByTheUndo) {
+  RewardRun run;
+  for (CoreEffectEnum k : BaseData::DrawableCoreKinds()) BaseData::GameCoreEffectBaseDic.at(k)->CorePrice = 40;
+  BaseData::GameTicketNowNum = 40;
+  auto& shop = run.Open<CoreShopControll>(V::GameCoreShopView, "GameCoreShopView");
+  shop.InitShopCorePage();
+  run.game.Step();
+  ASSERT_FALSE(shop.CoreItemDic.empty());
+  const CoreEffectEnum kind = shop.CoreItemDic.begin()->first;
+  const int rerolls = BaseData::TurnReRollCoreNum;
+  ASSERT_TRUE(run.game.Click("Pages/GameCoreShopView/Box/CoreItemParent/core-" + EnumToString(kind) + "/BuyBtn"));
+  EXPECT_EQ(BaseData::GameTicketNowNum, 0);
+  EXPECT_EQ(run.game.Text("Pages/GameCoreShopView/Box/Tickets/TicketNumText"), "0");
+  EXPECT_TRUE(run.Shown("GameCoreShopView/Box/CoreItemParent/core-" + EnumToString(kind) + "/IsBuyDoneTip"));
+  EXPECT_FALSE(shop.ReRollBtn->interactable);
+  shop.ReRollCore();
+  EXPECT_EQ(BaseData::TurnReRollCoreNum, rerolls) << "no re-roll after a purchase";
+  ASSERT_EQ(Rec(GamePlayerChooseEnum::getcoreshop), std::vector<std::string>{EnumToString(kind)});
+  // Pressing again buys nothing more.
+  shop.CoreItemDic.begin()->second->BuyThisCore();
+  EXPECT_EQ(BaseData::GameCoreHaveDic.at(kind).size(), 1u);
+  // The undo gives the 40 back and takes back the win's own payment.
+  const int paidByWin = std::stoi(Rec(GamePlayerChooseEnum::getticket).front());
+  ASSERT_TRUE(rc::UndoLastWin());
+  EXPECT_EQ(BaseData::GameTicketNowNum, std::max(0, 40 - paidByWin));
+  EXPECT_FALSE(BaseData::GameCoreHaveDic.contains(kind) && !BaseData::GameCoreHaveDic.at(kind).empty());
+}
+
+TEST(RewardPages, TheNewWarriorCompletingTheOperaActivatesItOnceAndChangesTheCostume) {
+  RewardRun run;
+  // An opera of the lead whose cast is one offered warrior.
+  const std::vector<std::string> eligible = rc::NewWarriorCandidates();
+  ASSERT_FALSE(eligible.empty());
+  auto opera = std::make_shared<GameOperaItem>();
+  opera->uniqueID = EnumToString(GameWarrOpearEnum::nezhanaohai);
+  opera->OperaID = GameWarrOpearEnum::nezhanaohai;
+  opera->OperaSkinModelID = BaseData::GameDpsWarrInfo->SkinModelID;
+  opera->OpearCoreWarrID = RewardRun::Lead();
+  opera->OpearWarrList = {eligible.front()};
+  BaseData::GameOperaDic = {};
+  BaseData::GameOperaDic.Set(opera->OperaID, opera);
+  auto& page = run.Open<GetNew3WarrControll>(V::GetNew3WarrView, "GetNew3WarrView");
+  page.InitNew3Warr();
+  run.game.Step();
+  EXPECT_EQ(page.NewWarrList.size(), std::min<std::size_t>(3, eligible.size()));
+  EXPECT_EQ(page.OperaTran->Children().size(), 1u);
+  EXPECT_FALSE(page.SureChooseBtn->interactable);
+  // Mark the cast member (re-rolling until it is offered) and confirm.
+  while (BaseData::WarrTmpCardBaseDic.Find(eligible.front()) == nullptr) page.InitNew3Warr();
+  page.ChooseWarrior = eligible.front();
+  page.ChooseOne();
+  EXPECT_TRUE(page.SureChooseBtn->interactable);
+  page.SureChoose();
+  run.game.Step();
+  EXPECT_EQ(BaseData::NowGameIsActiveOpear, GameWarrOpearEnum::nezhanaohai);
+  EXPECT_EQ(page.ActiveOperaID, GameWarrOpearEnum::nezhanaohai);
+  EXPECT_TRUE(page.ActiveBox->ActiveSelf());
+  EXPECT_FALSE(page.ChooseBox->ActiveSelf());
+  EXPECT_EQ(Rec(GamePlayerChooseEnum::getwarr), std::vector<std::string>{eligible.front()});
+  EXPECT_EQ(Rec(GamePlayerChooseEnum::activeopera), std::vector<std::string>{"nezhanaohai"});
+  page.CloseActiveBox();
+  run.game.Step(2);
+  EXPECT_FALSE(run.game.ViewVisible("GamePlay", "GetNew3WarrView"));
+  EXPECT_TRUE(page.ChooseBox->ActiveSelf());
+  ASSERT_TRUE(rc::UndoLastWin());
+  EXPECT_EQ(BaseData::NowGameIsActiveOpear, GameWarrOpearEnum::none);
+  EXPECT_FALSE(BaseData::WarrHaveCardDic.contains(eligible.front()));
+}
+
+TEST(RewardPages, WithNoEligibleWarriorThePageOffersAWayOnAndRecordsNothing) {
+  RewardRun run;
+  for (const std::string& id : rc::NewWarriorCandidates()) BaseData::WarrModelBaseDic.at(id)->IsActiveThisVer = false;
+  auto& page = run.Open<GetNew3WarrControll>(V::GetNew3WarrView, "GetNew3WarrView");
+  page.InitNew3Warr();
+  run.game.Step();
+  EXPECT_TRUE(page.NewWarrList.empty());
+  EXPECT_FALSE(page.ReRollBtn->interactable);
+  ASSERT_TRUE(run.Shown("GetNew3WarrView/ChooseBox/NoWarrCloseBtn"));
+  ASSERT_TRUE(run.game.Click("Pages/GetNew3WarrView/ChooseBox/NoWarrCloseBtn"));
+  run.game.Step(2);
+  EXPECT_FALSE(run.game.ViewVisible("GamePlay", "GetNew3WarrView"));
+  EXPECT_TRUE(Rec(GamePlayerChooseEnum::getwarr).empty());
+}
+
+TEST(RewardPages, TheUpgradeRaisesTheMarkedSeatAndIgnoresAFreeOne) {
+  RewardRun run;
+  auto& page = run.Open<WarrUPChooseControll>(V::UPWarrSkillView, "UPWarrSkillView");
+  page.InitWarrUPChoose();
+  run.game.Step();
+  EXPECT_TRUE(run.Shown("UPWarrSkillView/Box/Seat0/UpBox0"));
+  EXPECT_FALSE(run.Shown("UPWarrSkillView/Box/Seat2/UpBox2"));
+  EXPECT_FALSE(run.Shown("UPWarrSkillView/Box/Seat2/HelperWarrCard2"));
+  EXPECT_FALSE(page.ExitBtn->interactable);
+  page.ChooseUPWarr(2);  // a free seat: a stale binding must not mark it
+  EXPECT_EQ(page.ChooseUpIndex, -1);
+  page.CloseUPWarr();
+  EXPECT_TRUE(Rec(GamePlayerChooseEnum::upwarr).empty());
+  const int level = BaseData::GameDpsWarrInfo->SkillLevelNum;
+  page.ChooseUPWarr(0);
+  EXPECT_EQ(page.ChooseUpIndex, 0);
+  EXPECT_TRUE(run.Shown("UPWarrSkillView/Box/Seat0/UpBox0/UpChoose0"));
+  // Called, not clicked: the battle display's lower bars lie over the page's lower edge.
+  page.CloseUPWarr();
+  EXPECT_EQ(BaseData::GameDpsWarrInfo->SkillLevelNum, level + 1);
+  EXPECT_EQ(Rec(GamePlayerChooseEnum::upwarr), std::vector<std::string>{RewardRun::Lead()});
+  run.game.Step(2);
+  EXPECT_FALSE(run.game.ViewVisible("GamePlay", "UPWarrSkillView"));
+  ASSERT_TRUE(rc::UndoLastWin());
+  EXPECT_EQ(BaseData::GameDpsWarrInfo->SkillLevelNum, level);
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 #include "game/battle/UpdateOrder.h"
 #include "game/run/start/ChooseEffectCardControll.h"
 #include "game/run/start/ChooseEffectCardItem.h"
+#include "game/run/lineup/EditCardBoxControll.h"
+#include "game/run/lineup/ResetCardSkillItem.h"
 #include "game/run/progress/RegisterProgressTypes.h"
 #include "game/run/rewards/RegisterRunTypes.h"
 #include "game/run/start/WarrSkillItem.h"
@@ -18,6 +20,8 @@ void RegisterRunTypes() {
   types.Register<WarrSkillItem, engine::Behaviour>("WarrSkillItem", battle_order::kDisplay);
   types.Register<WinloseBoxControll, engine::Behaviour>("WinloseBoxControll", battle_order::kDisplay);
   types.Register<DamageInfoItem, engine::Behaviour>("DamageInfoItem", battle_order::kDisplay);
+  types.Register<EditCardBoxControll, engine::Behaviour>("EditCardBoxControll", battle_order::kDisplay);
+  types.Register<ResetCardSkillItem, engine::Behaviour>("ResetCardSkillItem", battle_order::kDisplay);
   RegisterRewardPageTypes();
   RegisterProgressTypes();
 }

@@ -1,5 +1,10 @@
 #include "game/run/shared/WarriorCardNewItem.h"
 
+#include "engine/core/World.h"
+#include "game/battle/controller/BallGroudBaseControll.h"
+#include "game/battle/hud/HudLinks.h"
+#include "game/run/lineup/EditCardBoxControll.h"
+
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -59,6 +64,42 @@ void WarriorCardNewItem::CardSeasonMouseExit() {
   if (SeasonPopView) SeasonPopView->GetNode().SetActive(false);
 }
 
+namespace {
+
+// The scene's one lineup editor, hidden or not: cards on other pages open its pop-up.
+EditCardBoxControll* SceneEditor() {
+  if (!engine::World::HasCurrent()) return nullptr;
+  for (engine::Node* root : engine::World::Current().RootNodes())
+    if (auto* editor = root->GetComponentInChildren<EditCardBoxControll>(true)) return editor;
+  return nullptr;
+}
+
+}  // namespace
+
+void WarriorCardNewItem::UpCard() {
+  auto* editor = dynamic_cast<EditCardBoxControll*>(CardCtl.Get());
+  if (!editor) editor = SceneEditor();
+  if (!editor || !WarrInfo) {
+    engine::Log::Warningf("WarriorCardNewItem {}: no lineup editor to upgrade in", GetNode().Name());
+    return;
+  }
+  editor->UPWarrCard(WarrInfo->uniqueID);
+}
+
+void WarriorCardNewItem::ChooseThisCard() {
+  auto* editor = dynamic_cast<EditCardBoxControll*>(CardCtl.Get());
+  if (!editor || !WarrInfo) return;
+  for (auto& [id, other] : editor->WarriorCardCtlDic) {
+    (void)id;
+    if (other && other->ChooseImg) other->ChooseImg->SetActive(false);
+  }
+  if (ChooseImg) ChooseImg->SetActive(true);
+  engine::Handle<BallGroudModeControll> controller;
+  if (auto* held = dynamic_cast<BallGroudModeControll*>(GroudCtl.Get())) controller = held;
+  if (auto* c = hud_links::Controller(controller)) c->ChooseWarrBaseInfo = WarrInfo;
+  editor->ChooseOneCard(WarrInfo->uniqueID);
+}
+
 void WarriorCardNewItem::Bind(engine::Binder<WarriorCardNewItem>& b) {
   b.Field("GroudCtl", &WarriorCardNewItem::GroudCtl)
       .Field("CardCtl", &WarriorCardNewItem::CardCtl)
@@ -77,5 +118,8 @@ void WarriorCardNewItem::Bind(engine::Binder<WarriorCardNewItem>& b) {
       .Field("SkillListTran", &WarriorCardNewItem::SkillListTran)
       .Field("SkillItemPre", &WarriorCardNewItem::SkillItemPre)
       .Method("CardSeasonMouseEnter", &WarriorCardNewItem::CardSeasonMouseEnter)
-      .Method("CardSeasonMouseExit", &WarriorCardNewItem::CardSeasonMouseExit);
+      .Method("CardSeasonMouseExit", &WarriorCardNewItem::CardSeasonMouseExit)
+      .Method("UpCard", &WarriorCardNewItem::UpCard)
+      .Method("ChooseThisCard", &WarriorCardNewItem::ChooseThisCard)
+      .Method("RefrshCardInfo", &WarriorCardNewItem::RefrshCardInfo);
 }

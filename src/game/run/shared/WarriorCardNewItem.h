@@ -41,6 +41,10 @@ class WarriorCardNewItem : public engine::Behaviour {
   void InitCard();
   void CardSeasonMouseEnter();
   void CardSeasonMouseExit();
+  // The lineup editor's: open its upgrade pop-up for this card (from any page), choose a list card.
+  void UpCard();
+  void ChooseThisCard();
+  void RefrshCardInfo() {}
 
   static void Bind(engine::Binder<WarriorCardNewItem>& b);
 };

@@ -94,7 +94,8 @@ class CallRecorder : public engine::Renderer {
     call.kind = BareCall::Kind::Triangles;
     call.texture = texture ? Native(texture) : nullptr;
     for (const engine::Vertex& v : vertices)
-      call.vertices.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
+      call.vertices.push_back(
+          {{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
     call.indices.assign(indices.begin(), indices.end());
     calls.push_back(std::move(call));
   }

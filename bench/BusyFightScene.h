@@ -182,7 +182,8 @@ struct Scene {
 
     const std::u32string poem = utf8::utf8to32(std::string_view(kPoem));
     for (int i = 0; i < kFlyingCharacters; ++i) {
-      const float x = -9.2f + static_cast<float>((i * 37) % 184) / 10, y = -4.8f + static_cast<float>((i * 53) % 96) / 10;
+      const float x = -9.2f + static_cast<float>((i * 37) % 184) / 10,
+                  y = -4.8f + static_cast<float>((i * 53) % 96) / 10;
       engine::Node* shot = At("Shot", x, y);
       const float alpha = 0.25f + static_cast<float>(i % 7) / 10;
       auto* tile = shot->AddComponent<engine::SpriteRenderer>();

@@ -26,8 +26,9 @@ namespace {
 using namespace engine;
 
 constexpr int kWidth = 1920, kHeight = 1080, kSprites = 300, kLines = 60, kTextSize = 24;
-const char* const kPoem[] = {"春眠不觉晓，处处闻啼鸟。夜来风雨声，花落知多少。", "<color=#0056FF>攻击力</color>提升20%，戏票增加99，茶水归0",
-                             "床前明月光，疑是地上霜。举头望明月，低头思故乡。", "一击必杀开启中，点我关闭<size=30>！</size>"};
+const char* const kPoem[] = {
+    "春眠不觉晓，处处闻啼鸟。夜来风雨声，花落知多少。", "<color=#0056FF>攻击力</color>提升20%，戏票增加99，茶水归0",
+    "床前明月光，疑是地上霜。举头望明月，低头思故乡。", "一击必杀开启中，点我关闭<size=30>！</size>"};
 
 struct Scene {
   std::unique_ptr<SdlRenderer> renderer;
@@ -56,7 +57,9 @@ struct Scene {
   RectF SpriteRect(int i) const {
     return {static_cast<float>((i * 97) % (kWidth - 128)), static_cast<float>((i * 61) % (kHeight - 128)), 128, 128};
   }
-  Vec2 LineOrigin(int line) const { return {static_cast<float>(20 + (line % 3) * 630), static_cast<float>(10 + (line / 3) * 52)}; }
+  Vec2 LineOrigin(int line) const {
+    return {static_cast<float>(20 + (line % 3) * 630), static_cast<float>(10 + (line / 3) * 52)};
+  }
 };
 
 Scene& TheScene() {
@@ -193,7 +196,8 @@ void BusyFightBareSdl(benchmark::State& state) {
   f.OurFrame();
   const ImageDifference d = CompareImages(f.renderer->Screenshot(), bare, 16);
   state.counters["calls"] = static_cast<double>(calls.size());
-  state.counters["pixels_apart"] = d.sameSize ? static_cast<double>(d.pixelsOverTolerance) / (bare.width * bare.height) : 1;
+  state.counters["pixels_apart"] =
+      d.sameSize ? static_cast<double>(d.pixelsOverTolerance) / (bare.width * bare.height) : 1;
   if (const char* file = std::getenv("BUSY_FIGHT_PNG")) SavePng(f.renderer->Screenshot(), file);
 }
 

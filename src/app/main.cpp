@@ -1,5 +1,5 @@
-#include <CLI/CLI.hpp>
 #include <SDL.h>
+#include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <iostream>
@@ -26,10 +26,10 @@
 #include "engine/ui/SceneDraw.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
-#include "game/display/desktop/DesktopWindow.h"
 #include "game/data/GameUtilTools.h"
 #include "game/display/DevPanelLabels.h"
 #include "game/display/WindowAtStart.h"
+#include "game/display/desktop/DesktopWindow.h"
 #include "game/state/BaseData.h"
 #include "game/state/records/GameDataSet.h"
 #include "game/title/GameScenes.h"
@@ -66,10 +66,9 @@ int RunGame(const Options& options, engine::FileSystem& files) {
   // the window's real size. Full screen goes through the display mode closest to that size.
   _GameUtilTools::LoadGameDateOne();
   const auto& settings = BaseData::_GameDataOne;
-  const StartWindow wanted =
-      settings ? StartWindowFromSettings(settings->ResolutionWidth, settings->ResolutionHeight, settings->Windows,
-                                         DesktopModeBeforeWindow())
-               : StartWindowFromSettings("", "", "", DesktopModeBeforeWindow());
+  const StartWindow wanted = settings ? StartWindowFromSettings(settings->ResolutionWidth, settings->ResolutionHeight,
+                                                                settings->Windows, DesktopModeBeforeWindow())
+                                      : StartWindowFromSettings("", "", "", DesktopModeBeforeWindow());
   windowOptions.width = wanted.width;
   windowOptions.height = wanted.height;
   auto window = engine::Window::Open(windowOptions, &error);
@@ -79,7 +78,8 @@ int RunGame(const Options& options, engine::FileSystem& files) {
     return 3;
   }
   if (!wanted.windowed && !window->SetResolution(wanted.width, wanted.height, true))
-    engine::Log::Warningf("full screen at {}x{} was refused; the game goes on in a window", wanted.width, wanted.height);
+    engine::Log::Warningf("full screen at {}x{} was refused; the game goes on in a window", wanted.width,
+                          wanted.height);
   engine::WindowScreen screen(*window, *renderer);
   engine::Screen::SetCurrent(&screen);
   desktop::SdlDesktopWindow desktopWindow(window->Native());
@@ -116,8 +116,7 @@ int RunGame(const Options& options, engine::FileSystem& files) {
       std::int64_t drawn = 0;
       engine::AppLoop::Callbacks callbacks;
       callbacks.update = [&](float dt, const engine::InputState& input) {
-        pointer.Feed(engine::UiSystem::Of(world), input,
-                     [&](engine::Vec2 at) { return panel && panel->Covers(at); });
+        pointer.Feed(engine::UiSystem::Of(world), input, [&](engine::Vec2 at) { return panel && panel->Covers(at); });
         if (panel) panel->BeginFrame(input, dt);
         world.Step(dt);
       };
@@ -166,8 +165,8 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   app.add_option("--generated", options.generatedDir, "Data made at build time (the clip archives)")
       ->capture_default_str();
-  auto* frames =
-      app.add_option("--frames", options.frames, "Quit after this many frames (for smoke tests)")->check(CLI::PositiveNumber);
+  auto* frames = app.add_option("--frames", options.frames, "Quit after this many frames (for smoke tests)")
+                     ->check(CLI::PositiveNumber);
   app.add_option("--screenshot", options.screenshot, "Write the last frame (of --frames) to this PNG file")
       ->needs(frames);
   CLI11_PARSE(app, argc, argv);

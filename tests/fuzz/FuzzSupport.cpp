@@ -38,8 +38,9 @@ const std::filesystem::path& MountScratch(const std::filesystem::path& packaged,
   // In memory where the system offers it: every save syncs its file, which on a disk costs more
   // than the whole load.
   std::error_code ec;
-  const std::filesystem::path base =
-      std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+  const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                         ? std::filesystem::path("/dev/shm")
+                                         : std::filesystem::temp_directory_path();
   std::string pattern = (base / "opera-fuzz-XXXXXX").string();
   if (!mkdtemp(pattern.data())) Fail("cannot make a temporary folder");
   s.user = pattern;

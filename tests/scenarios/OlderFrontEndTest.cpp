@@ -8,11 +8,11 @@
 #include "engine/core/Node.h"
 #include "engine/platform/AppLoop.h"
 #include "engine/platform/Window.h"
+#include "game/data/GameUtilTools.h"
 #include "game/state/BaseData.h"
 #include "game/state/records/GameBaseData.h"
 #include "game/state/records/GameDataSet.h"
 #include "game/state/records/LevelInfo.h"
-#include "game/data/GameUtilTools.h"
 #include "game/title/older/GroudLevelControll.h"
 #include "game/title/older/LevelChooseItem.h"
 #include "game/title/older/LevelControll.h"
@@ -199,7 +199,8 @@ TEST(OlderFrontEnd, TheOlderTitleShowsTheVersionAndItsRequestsFillTheDataTheyNam
 
   const auto dir = game.PlayerDir() / "JSON";
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "levels.json") << R"([{"LevelNum": 2, "LevelName": "长坂坡"}, {"LevelNum": 1, "LevelName": "空城计"}])";
+  std::ofstream(dir / "levels.json")
+      << R"([{"LevelNum": 2, "LevelName": "长坂坡"}, {"LevelNum": 1, "LevelName": "空城计"}])";
   std::ofstream(dir / "base.json") << R"({"MonNextDownTime": 42})";
   std::ofstream(dir / "broken.json") << R"([{"LevelNum": 1}, {"LevelNum": 1}])";
   const std::string at = "file://" + dir.string() + "/";

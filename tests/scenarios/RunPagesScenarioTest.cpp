@@ -13,9 +13,9 @@
 #include "game/display/GUIManager.h"
 #include "game/display/GameUIController.h"
 #include "game/run/choices/RunChoices.h"
+#include "game/run/rewards/CoreNew3InfoItem.h"
 #include "game/run/start/ChooseEffectCardControll.h"
 #include "game/run/start/ChooseEffectCardItem.h"
-#include "game/run/rewards/CoreNew3InfoItem.h"
 #include "game/run/winlose/DamageInfoItem.h"
 #include "game/run/winlose/WinloseBoxControll.h"
 #include "game/state/BaseData.h"
@@ -311,8 +311,8 @@ TEST_P(RunPagesInLanguage, TitlesComeFromTheLanguageTable) {
   run.win->InitWinBox();
   game.Step(30);
   EXPECT_EQ(game.Text(std::string(kWin) + "/WinBox/DiffText1"), _GameUtilTools::GetLanguage("choose_ui1") + ":0");
-  EXPECT_EQ(game.Text(std::string(kWin) + "/WinBox/TeaRewardBtn/TeaRewardText").rfind(
-                _GameUtilTools::GetLanguage("win_text16") + "X", 0),
+  EXPECT_EQ(game.Text(std::string(kWin) + "/WinBox/TeaRewardBtn/TeaRewardText")
+                .rfind(_GameUtilTools::GetLanguage("win_text16") + "X", 0),
             0u);
   Screenshot(game, std::string("win_page_") + GetParam());
 }

@@ -13,8 +13,8 @@
 #include "engine/ui/SceneCamera.h"
 #include "engine/ui/UiText.h"
 #include "game/data/GameUtilTools.h"
-#include "game/display/CameraControll.h"
 #include "game/display/BGMManager.h"
+#include "game/display/CameraControll.h"
 #include "game/state/BaseData.h"
 #include "game/state/records/CapableItem.h"
 #include "game/state/records/GameBaikeItem.h"
@@ -47,9 +47,8 @@ TEST(TitleMenuTable, MusicUpAndDownStepByATenthClampedAndAnUnreadableVolumeChang
     bool up;
     const char* written;  // nullptr: no change and no write
   };
-  const Case cases[] = {{"0.95", true, "1"}, {"0.05", false, "0"}, {"0.5", true, "0.6"},
-                        {"0.5", false, "0.4"}, {"1", true, "1"},   {"abc", true, nullptr},
-                        {"abc", false, nullptr}, {"", true, nullptr}};
+  const Case cases[] = {{"0.95", true, "1"}, {"0.05", false, "0"},   {"0.5", true, "0.6"},    {"0.5", false, "0.4"},
+                        {"1", true, "1"},    {"abc", true, nullptr}, {"abc", false, nullptr}, {"", true, nullptr}};
   GameHarness game;
   game.LoadScene("startRoud");
   for (const Case& c : cases) {
@@ -60,7 +59,8 @@ TEST(TitleMenuTable, MusicUpAndDownStepByATenthClampedAndAnUnreadableVolumeChang
     ASSERT_TRUE(game.Click(c.up ? "Canvas/StartPage/MusicBox/MusicUp" : "Canvas/StartPage/MusicBox/MusicDown"));
     if (c.written) {
       EXPECT_EQ(BaseData::_GameDataOne->Music, c.written);
-      EXPECT_NE(SettingsText().find(std::string("\"Music\":\"") + c.written + "\""), std::string::npos) << SettingsText();
+      EXPECT_NE(SettingsText().find(std::string("\"Music\":\"") + c.written + "\""), std::string::npos)
+          << SettingsText();
     } else {
       EXPECT_EQ(BaseData::_GameDataOne->Music, c.music);
       EXPECT_EQ(SettingsText(), before);
@@ -100,7 +100,7 @@ TEST(TitleMenuTable, JukeboxStepsWrapAndASongsEndFollowsTheMode) {
     const char* action;  // "prev", "next", "end-loop", "end-list"
     int to;
   };
-  const Case cases[] = {{0, "prev", 2}, {2, "next", 0}, {1, "next", 2}, {1, "prev", 0},
+  const Case cases[] = {{0, "prev", 2},     {2, "next", 0},     {1, "next", 2},     {1, "prev", 0},
                         {1, "end-loop", 1}, {2, "end-loop", 2}, {1, "end-list", 2}, {2, "end-list", 0}};
   GameHarness game;
   game.LoadScene("startRoud");
@@ -114,7 +114,8 @@ TEST(TitleMenuTable, JukeboxStepsWrapAndASongsEndFollowsTheMode) {
     if (action == "prev") title.PlayPrevSong();
     if (action == "next") title.PlayNextSong();
     if (action.rfind("end-", 0) == 0) {
-      if (action == "end-loop") title.SetLoopPlay(); else title.SetListPlay();
+      if (action == "end-loop") title.SetLoopPlay();
+      else title.SetListPlay();
       title.SongEnded();
     }
     EXPECT_EQ(BaseData::NowPlaySongName, c.to);
@@ -143,11 +144,14 @@ TEST(TitleMenuTable, JukeboxWithoutSongsOrPastTheEndDoesNothingWithOneWarning) {
     int songs, index;
     void (RoudStartControll::*action)();
   };
-  const Case cases[] = {{0, 0, &RoudStartControll::PlaySong}, {0, 0, &RoudStartControll::PlayNextSong},
-                        {0, 0, &RoudStartControll::PlayPrevSong}, {0, 0, &RoudStartControll::SongEnded},
+  const Case cases[] = {{0, 0, &RoudStartControll::PlaySong},
+                        {0, 0, &RoudStartControll::PlayNextSong},
+                        {0, 0, &RoudStartControll::PlayPrevSong},
+                        {0, 0, &RoudStartControll::SongEnded},
                         {3, 7, &RoudStartControll::PlaySong}};
   for (const Case& c : cases) {
-    if (c.songs == 0) BaseData::GameSongItemDic = {}; else ThreeSongs();
+    if (c.songs == 0) BaseData::GameSongItemDic = {};
+    else ThreeSongs();
     BaseData::NowPlaySongName = c.index;
     BaseData::IsPlaySong = false;
     const std::string music = BGMManager::Instance->currentBGMName;
@@ -181,8 +185,8 @@ TEST(TitleMenuTable, StoryBeatsAtEachIndexForNextAndSkip) {
     int index;
     int afterNext;  // -100: the battle loads
   };
-  const Case cases[] = {{-1, 3}, {0, 3}, {1, 3}, {2, 3}, {3, 10}, {10, 20}, {20, 25}, {22, 25}, {24, 25},
-                        {25, -100}, {4, 4}, {11, 11}, {26, 26}};
+  const Case cases[] = {{-1, 3},  {0, 3},   {1, 3},     {2, 3}, {3, 10},  {10, 20}, {20, 25},
+                        {22, 25}, {24, 25}, {25, -100}, {4, 4}, {11, 11}, {26, 26}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     GameHarness game;
@@ -251,9 +255,10 @@ TEST(TitleMenuTable, EncyclopediaEdgeCases) {
   // An opera, role and monster entry naming nothing, and one with an empty second part.
   auto saved = BaseData::GameBaikeItemDic;
   BaseData::GameBaikeItemDic = {};
-  for (auto [id, type] : std::vector<std::pair<const char*, GameBaikeTypeEnum>>{
-           {"lost_opera", GameBaikeTypeEnum::opera}, {"lost_role", GameBaikeTypeEnum::role},
-           {"lost_monster", GameBaikeTypeEnum::monster}}) {
+  for (auto [id, type] :
+       std::vector<std::pair<const char*, GameBaikeTypeEnum>>{{"lost_opera", GameBaikeTypeEnum::opera},
+                                                              {"lost_role", GameBaikeTypeEnum::role},
+                                                              {"lost_monster", GameBaikeTypeEnum::monster}}) {
     auto entry = std::make_shared<GameBaikeItem>();
     entry->uniqueID = id;
     entry->BaiKeName = std::string("own ") + id;
@@ -337,7 +342,9 @@ TEST(TitleMenuTable, WebGetDataServesOnlyTheGamesDataFilesAndAMalformedAnswerCha
   GameHarness game;
   game.LoadScene("startRoud");
   std::filesystem::create_directories(game.PlayerDir() / "JSON" / "web");
-  const auto write = [&](const char* name, const char* text) { std::ofstream(game.PlayerDir() / "JSON" / "web" / name) << text; };
+  const auto write = [&](const char* name, const char* text) {
+    std::ofstream(game.PlayerDir() / "JSON" / "web" / name) << text;
+  };
   write("base.json", R"({"MonNextDownTime": 7})");
   write("levels.json", R"([{"LevelNum": 2}, {"LevelNum": 5}])");
   write("broken.json", R"({"MonNextDownTime": )");

@@ -16,11 +16,11 @@
 #include "game/display/SetResolution.h"
 #include "game/display/WindowAtStart.h"
 #include "game/state/BaseData.h"
+#include "game/state/EnumTable.h"
 #include "game/state/records/CapableItem.h"
 #include "game/state/records/GameBaikeItem.h"
 #include "game/state/records/GameDataSet.h"
 #include "game/state/records/WarrBaseInfo.h"
-#include "game/state/EnumTable.h"
 #include "game/title/encyclopedia/BaikeControll.h"
 #include "game/title/menu/RoudStartControll.h"
 #include "game/title/story/StoryControll.h"
@@ -220,7 +220,8 @@ TEST(TitleScenario, TeaShopBuyUntilTheTeaRunsOutThenResetRefundsAndTheSaveHoldsT
   EXPECT_EQ(Gold(), 8);
   EXPECT_EQ(BaseData::CapableActiveDic.at(CapableItemEnum::UPCoreHP), 2);
   EXPECT_EQ(game.Text(row + "/BuyBtn/Price"), "9");
-  auto* buy = game.World().Find("Canvas")->FindChild("TeaPage/TeaList/Content/UPCoreHP/BuyBtn")->GetComponent<engine::Button>();
+  auto* buy =
+      game.World().Find("Canvas")->FindChild("TeaPage/TeaList/Content/UPCoreHP/BuyBtn")->GetComponent<engine::Button>();
   EXPECT_FALSE(buy->interactable);
   nlohmann::json save = SavedFile("save/savedata.txt");
   EXPECT_EQ(save["BuyTeaItemList"].value("UPCoreHP", -1), 2);
@@ -316,8 +317,8 @@ TEST(TitleScenario, AFirstLaunchWithEachSavedLanguageShowsTheTitleAndTheTeaShopI
     EXPECT_EQ(game.Text("Canvas/StartPage/Menu/StartBtn/Label"), c.startLabel);
     OpenPage(game, "TeaBtn");
     // The row's description is the catalogue's text in that language.
-    DataFileText overlay = _GameUtilTools::ReadDataFile(std::string(c.code == std::string("cn") ? "cn" : c.code) +
-                                                        "/GameCapable.json");
+    DataFileText overlay =
+        _GameUtilTools::ReadDataFile(std::string(c.code == std::string("cn") ? "cn" : c.code) + "/GameCapable.json");
     ASSERT_TRUE(overlay.ok());
     nlohmann::json rows = nlohmann::json::parse(overlay.text);
     std::string des;
@@ -371,7 +372,8 @@ TEST(TitleScenario, TheDeveloperPanelTogglesOnCtrlEAndShowsTheTeaShopsDeveloperB
   game.Step();
   game.ReleaseKey(engine::Key::E);
   game.Step(2);
-  EXPECT_EQ(game.GuiLabels(), (std::vector<std::string>{"增加茶水99", "一击必杀已关闭，点我开启", "戏票增加99", "茶水归0"}));
+  EXPECT_EQ(game.GuiLabels(),
+            (std::vector<std::string>{"增加茶水99", "一击必杀已关闭，点我开启", "戏票增加99", "茶水归0"}));
   EXPECT_TRUE(game.World().Find("Canvas")->FindChild("TeaPage/DebugTea")->ActiveSelf());
   ASSERT_TRUE(game.ClickGuiButton("增加茶水99"));
   EXPECT_EQ(BaseData::GameGold, 99);

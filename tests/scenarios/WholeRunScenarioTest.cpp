@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "game/battle/actors/MonsterGroudControll.h"
 #include "game/battle/controller/BallGroudBaseControll.h"
 #include "game/display/DevPanelLabels.h"
 #include "game/display/GUIManager.h"
@@ -10,10 +11,9 @@
 #include "game/run/choices/RunChoices.h"
 #include "game/run/start/ChooseEffectCardControll.h"
 #include "game/run/winlose/WinloseBoxControll.h"
-#include "game/battle/actors/MonsterGroudControll.h"
 #include "game/state/BaseData.h"
-#include "game/state/records/MonsterInstInfo.h"
 #include "game/state/records/GameSaveDataSet.h"
+#include "game/state/records/MonsterInstInfo.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -55,7 +55,8 @@ TEST_P(WholeRun, FromTheFirstChoiceThroughALossAndItsUndoToTheEndBox) {
   game.Step(30);
 
   // 1. Difficulty, lead, first core, guide.
-  for (int i = 0; i < c.difficulty; ++i) ASSERT_TRUE(game.Click("Pages/FirstWarrChooseView/FirstWarriorBox/FirstGuideMsg/UPDiffBtn"));
+  for (int i = 0; i < c.difficulty; ++i)
+    ASSERT_TRUE(game.Click("Pages/FirstWarrChooseView/FirstWarriorBox/FirstGuideMsg/UPDiffBtn"));
   ASSERT_EQ(BaseData::ChooseGameDifficulty, c.difficulty);
   ASSERT_TRUE(game.Click(std::string("Pages/FirstWarrChooseView/FirstWarriorBox/Cards/") + c.lead));
   ASSERT_TRUE(game.Click("Pages/FirstWarrChooseView/FirstWarriorBox/SureChooseBtn"));
@@ -73,10 +74,12 @@ TEST_P(WholeRun, FromTheFirstChoiceThroughALossAndItsUndoToTheEndBox) {
   // The strip's continue (or the story's end) sets up the win page; the strip may already have
   // handed over to it.
   auto awaitWinPage = [&] {
-    EXPECT_TRUE(game.StepUntil([&] {
-      return game.ViewVisible("GamePlay", "ChangeOpearPlay") || game.ViewVisible("GamePlay", "GamePlayStoryView") ||
-             game.ViewVisible("GamePlay", "WinLoseBox");
-    }, 60 * 120, "the strip, the story or the win page"));
+    EXPECT_TRUE(game.StepUntil(
+        [&] {
+          return game.ViewVisible("GamePlay", "ChangeOpearPlay") || game.ViewVisible("GamePlay", "GamePlayStoryView") ||
+                 game.ViewVisible("GamePlay", "WinLoseBox");
+        },
+        60 * 120, "the strip, the story or the win page"));
     ctl->GameUICtl->HideUIPage(VC::GamePlay, VN::ChangeOpearPlay);
     ctl->GameUICtl->HideUIPage(VC::GamePlay, VN::GamePlayStoryView);
     ctl->GameUICtl->ShowUIPage(VC::GamePlay, VN::WinLoseBox);
@@ -123,13 +126,16 @@ TEST_P(WholeRun, FromTheFirstChoiceThroughALossAndItsUndoToTheEndBox) {
       // monster is made to outlast them, so the loss comes from its own hits, not a timer.
       if (auto* first = BaseData::MonsterObjectDic.First(); first && first->second && first->second->MonInfo)
         first->second->MonInfo->MonTotalHP = first->second->MonInfo->MonNowHP = 100000000;
-      ASSERT_TRUE(game.StepUntil([&] {
-        if (!ctl->IsGameOVer && BaseData::MidHeartNowNum > 1) BaseData::MidHeartNowNum = 1;
-        return Shown(game, "Pages/WinLoseBox/LoseBox") && game.ViewVisible("GamePlay", "WinLoseBox");
-      }, 60 * 120, "the lose box"))
+      ASSERT_TRUE(game.StepUntil(
+          [&] {
+            if (!ctl->IsGameOVer && BaseData::MidHeartNowNum > 1) BaseData::MidHeartNowNum = 1;
+            return Shown(game, "Pages/WinLoseBox/LoseBox") && game.ViewVisible("GamePlay", "WinLoseBox");
+          },
+          60 * 120, "the lose box"))
           << "state " << static_cast<int>(BaseData::GroudState) << ", heart " << BaseData::MidHeartNowNum << ", kills "
           << BaseData::MonsterKillNum << ", game over " << ctl->IsGameOVer << ", win page "
-          << game.ViewVisible("GamePlay", "WinLoseBox") << ", strip " << game.ViewVisible("GamePlay", "ChangeOpearPlay");
+          << game.ViewVisible("GamePlay", "WinLoseBox") << ", strip "
+          << game.ViewVisible("GamePlay", "ChangeOpearPlay");
       EXPECT_EQ(BaseData::MonsterKillNum, 4);
       ASSERT_TRUE(Shown(game, "Pages/WinLoseBox/LoseBox/BackBeforeBtn"));
       game.Step(20);
@@ -155,7 +161,6 @@ TEST_P(WholeRun, FromTheFirstChoiceThroughALossAndItsUndoToTheEndBox) {
   EXPECT_EQ(BaseData::GameGold, c.tea);
 }
 
-INSTANTIATE_TEST_SUITE_P(Leads, WholeRun,
-                         ::testing::Values(Case{0, "NE0001-N", 0, 14}, Case{10, "ZHA0001-B", 1, 94}));
+INSTANTIATE_TEST_SUITE_P(Leads, WholeRun, ::testing::Values(Case{0, "NE0001-N", 0, 14}, Case{10, "ZHA0001-B", 1, 94}));
 
 }  // namespace

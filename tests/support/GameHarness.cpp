@@ -74,8 +74,7 @@ GameHarness::GameHarness(Options options)
     renderer_ = platform_->nullRenderer.get();
   }
   screen_ = std::make_unique<engine::FakeScreen>(options_.width, options_.height, options_.displayModes);
-  if (platform_->nullRenderer)
-    screen_->onResize = [this](int w, int h) { platform_->nullRenderer->Resize(w, h); };
+  if (platform_->nullRenderer) screen_->onResize = [this](int w, int h) { platform_->nullRenderer->Resize(w, h); };
   engine::Screen::SetCurrent(screen_.get());
 
   if (!platform_->fonts.LoadMapping(*platform_->files, &error)) ADD_FAILURE() << "harness fonts: " << error;

@@ -25,7 +25,8 @@ float ClipNumber(const nlohmann::json& v, const char* key) {
 
 Color ValueOf(const nlohmann::json& v) {
   if (v.is_number()) return {ClipNumber(v, "value"), 0, 0, 0};
-  if (!v.is_array() || v.empty() || v.size() > 4) throw SceneError(fmt::format("'value' expects 1 to 4 numbers, got {}", v.dump()));
+  if (!v.is_array() || v.empty() || v.size() > 4)
+    throw SceneError(fmt::format("'value' expects 1 to 4 numbers, got {}", v.dump()));
   float n[4] = {0, 0, 0, 1};
   for (std::size_t i = 0; i < v.size(); ++i) {
     if (!v[i].is_number()) throw SceneError(fmt::format("'value' expects numbers, got {}", v.dump()));
@@ -72,8 +73,12 @@ AnimationClip ParseAnimationClip(const nlohmann::json& v) {
         auto prop = c.find("property");
         if (prop == c.end()) throw SceneError("needs a 'property'");
         using P = AnimationClip::Property;
-        curve.property = ReadEnumName<P>(*prop, {{"position", P::Position}, {"scale", P::Scale}, {"rotation", P::Rotation},
-                                                 {"color", P::Color}, {"alpha", P::Alpha}, {"active", P::Active}});
+        curve.property = ReadEnumName<P>(*prop, {{"position", P::Position},
+                                                 {"scale", P::Scale},
+                                                 {"rotation", P::Rotation},
+                                                 {"color", P::Color},
+                                                 {"alpha", P::Alpha},
+                                                 {"active", P::Active}});
         auto keys = c.find("keys");
         if (keys == c.end() || !keys->is_array() || keys->empty()) throw SceneError("needs a non-empty 'keys' array");
         for (const auto& k : *keys) {
@@ -95,7 +100,8 @@ AnimationClip ParseAnimationClip(const nlohmann::json& v) {
   if (auto len = v.find("length"); len != v.end()) {
     const std::optional<float> length = FiniteFloat(*len);
     if (!length || *length < 0)
-      throw SceneError(fmt::format("clip '{}': 'length' expects 0 or more within the float range, got {}", clip.name, len->dump()));
+      throw SceneError(
+          fmt::format("clip '{}': 'length' expects 0 or more within the float range, got {}", clip.name, len->dump()));
     clip.length = *length;
   }
   return clip;

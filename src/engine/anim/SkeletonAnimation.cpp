@@ -340,7 +340,9 @@ void SkeletonAnimation::Draw(const DrawContext& context) {
         }
       }
       context.Triangles(d.texture,
-                        {{corners[0], rgba, {0, 0}}, {corners[1], rgba, {1, 0}}, {corners[2], rgba, {1, 1}},
+                        {{corners[0], rgba, {0, 0}},
+                         {corners[1], rgba, {1, 0}},
+                         {corners[2], rgba, {1, 1}},
                          {corners[3], rgba, {0, 1}}},
                         {0, 1, 2, 0, 2, 3});
     } else {

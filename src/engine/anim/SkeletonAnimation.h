@@ -46,7 +46,7 @@ class SkeletonAnimation : public Behaviour, public Tintable, public Drawable {
  public:
   std::string skeletonDataPath;  // "Skeleton/MonsterSke/<id>/SkeletonData"
   std::string skin = "default";
-  std::string startAnimation;    // played on track 0 when it initialises from the scene
+  std::string startAnimation;  // played on track 0 when it initialises from the scene
   bool startLoop = true;
   float timeScale = 1;
   bool flipX = false;

@@ -56,7 +56,8 @@ std::string Str(const json& o, const char* key, const Where& w, bool required) {
 }
 
 Color ColorOf(const json& v, const Where& w) {
-  if (!v.is_array() || v.size() < 3 || v.size() > 4) w.Fail(fmt::format("expects [r, g, b] or [r, g, b, a], got {}", v.dump()));
+  if (!v.is_array() || v.size() < 3 || v.size() > 4)
+    w.Fail(fmt::format("expects [r, g, b] or [r, g, b, a], got {}", v.dump()));
   for (const auto& n : v)
     if (!n.is_number()) w.Fail(fmt::format("expects numbers, got {}", v.dump()));
   return {FloatAt(v[0], w), FloatAt(v[1], w), FloatAt(v[2], w), v.size() == 4 ? FloatAt(v[3], w) : 1.0f};
@@ -104,7 +105,8 @@ AttachmentData ParseAttachment(const json& o, const Where& w) {
     a.path = Str(o, "path", w, true);
     a.width = Num(o, "width", 0, w);
     a.height = Num(o, "height", 0, w);
-    if (a.width <= 0 || a.height <= 0) w.Fail(fmt::format("a sprite needs a width and height above 0, got {} x {}", a.width, a.height));
+    if (a.width <= 0 || a.height <= 0)
+      w.Fail(fmt::format("a sprite needs a width and height above 0, got {} x {}", a.width, a.height));
   } else if (type == "shape") {
     a.kind = AttachmentData::Kind::Shape;
     const json& pts = ArrayAt(o, "points", w);
@@ -193,7 +195,8 @@ SkeletonData SkeletonData::Parse(const json& root, const std::string& file) {
     for (auto s = it->begin(); s != it->end(); ++s) {
       if (data.FindSlot(s.key()) < 0) w.At(s.key()).Fail(fmt::format("no slot named \"{}\"", s.key()));
       if (!s->is_object()) w.At(s.key()).Fail("expects an object of attachments");
-      for (auto a = s->begin(); a != s->end(); ++a) skin[s.key()][a.key()] = ParseAttachment(*a, w.At(s.key()).At(a.key()));
+      for (auto a = s->begin(); a != s->end(); ++a)
+        skin[s.key()][a.key()] = ParseAttachment(*a, w.At(s.key()).At(a.key()));
     }
     data.skins[it.key()] = std::move(skin);
   }
@@ -213,14 +216,21 @@ SkeletonData SkeletonData::Parse(const json& root, const std::string& file) {
       t.bone = data.FindBone(b.key());
       if (t.bone < 0) bw.Fail(fmt::format("no bone named \"{}\"", b.key()));
       if (!b->is_object()) bw.Fail("expects an object of timelines");
-      t.rotate = Keys<float>(ArrayAt(*b, "rotate", bw), bw.At("rotate"),
-                             [](const json& k, const Where& kw) { return Num(k, "angle", 0, kw); }, last);
-      t.translate = Keys<Vec2>(ArrayAt(*b, "translate", bw), bw.At("translate"), [](const json& k, const Where& kw) {
-        return Vec2{Num(k, "x", 0, kw), Num(k, "y", 0, kw)};
-      }, last);
-      t.scale = Keys<Vec2>(ArrayAt(*b, "scale", bw), bw.At("scale"), [](const json& k, const Where& kw) {
-        return Vec2{Num(k, "x", 1, kw), Num(k, "y", 1, kw)};
-      }, last);
+      t.rotate = Keys<float>(
+          ArrayAt(*b, "rotate", bw), bw.At("rotate"),
+          [](const json& k, const Where& kw) { return Num(k, "angle", 0, kw); }, last);
+      t.translate = Keys<Vec2>(
+          ArrayAt(*b, "translate", bw), bw.At("translate"),
+          [](const json& k, const Where& kw) {
+            return Vec2{Num(k, "x", 0, kw), Num(k, "y", 0, kw)};
+          },
+          last);
+      t.scale = Keys<Vec2>(
+          ArrayAt(*b, "scale", bw), bw.At("scale"),
+          [](const json& k, const Where& kw) {
+            return Vec2{Num(k, "x", 1, kw), Num(k, "y", 1, kw)};
+          },
+          last);
       anim.bones.push_back(std::move(t));
     }
     const json& st = ObjectAt(*it, "slots", w);
@@ -230,13 +240,17 @@ SkeletonData SkeletonData::Parse(const json& root, const std::string& file) {
       t.slot = data.FindSlot(s.key());
       if (t.slot < 0) sw.Fail(fmt::format("no slot named \"{}\"", s.key()));
       if (!s->is_object()) sw.Fail("expects an object of timelines");
-      t.color = Keys<Color>(ArrayAt(*s, "color", sw), sw.At("color"), [](const json& k, const Where& kw) {
-        auto c = k.find("color");
-        if (c == k.end()) kw.At("color").Fail("is missing");
-        return ColorOf(*c, kw.At("color"));
-      }, last);
-      t.attachment = Keys<std::string>(ArrayAt(*s, "attachment", sw), sw.At("attachment"),
-                                       [](const json& k, const Where& kw) { return Str(k, "name", kw, false); }, last);
+      t.color = Keys<Color>(
+          ArrayAt(*s, "color", sw), sw.At("color"),
+          [](const json& k, const Where& kw) {
+            auto c = k.find("color");
+            if (c == k.end()) kw.At("color").Fail("is missing");
+            return ColorOf(*c, kw.At("color"));
+          },
+          last);
+      t.attachment = Keys<std::string>(
+          ArrayAt(*s, "attachment", sw), sw.At("attachment"),
+          [](const json& k, const Where& kw) { return Str(k, "name", kw, false); }, last);
       anim.slots.push_back(std::move(t));
     }
     const json& ev = ArrayAt(*it, "events", w);
@@ -251,7 +265,8 @@ SkeletonData SkeletonData::Parse(const json& root, const std::string& file) {
       last = std::max(last, e.time);
       anim.events.push_back(e);
     }
-    std::stable_sort(anim.events.begin(), anim.events.end(), [](const EventKey& a, const EventKey& b) { return a.time < b.time; });
+    std::stable_sort(anim.events.begin(), anim.events.end(),
+                     [](const EventKey& a, const EventKey& b) { return a.time < b.time; });
     anim.duration = Num(*it, "duration", last, w);
     if (anim.duration < 0) w.At("duration").Fail(fmt::format("expects 0 or more, got {}", anim.duration));
     data.animations[anim.name] = std::move(anim);
@@ -279,7 +294,8 @@ std::shared_ptr<const SkeletonData> LoadSkeletonData(const std::string& resource
   if (!fs) throw std::runtime_error(fmt::format("skeleton \"{}\": no file system is mounted", resourcePath));
   const std::string file = resourcePath + ".json";
   ReadResult read = fs->Read(file);
-  if (!read.ok()) throw std::runtime_error(fmt::format("skeleton \"{}\": {} is {}", resourcePath, file, ToString(read.status)));
+  if (!read.ok())
+    throw std::runtime_error(fmt::format("skeleton \"{}\": {} is {}", resourcePath, file, ToString(read.status)));
   auto data = std::make_shared<const SkeletonData>(SkeletonData::ParseText(read.bytes, file));
   cache.emplace(resourcePath, data);
   return data;

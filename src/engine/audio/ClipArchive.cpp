@@ -41,7 +41,9 @@ int IoSeek(PHYSFS_Io* io, PHYSFS_uint64 offset) {
   view->position = offset;
   return 1;
 }
-PHYSFS_sint64 IoTell(PHYSFS_Io* io) { return static_cast<PHYSFS_sint64>(static_cast<BufferView*>(io->opaque)->position); }
+PHYSFS_sint64 IoTell(PHYSFS_Io* io) {
+  return static_cast<PHYSFS_sint64>(static_cast<BufferView*>(io->opaque)->position);
+}
 PHYSFS_sint64 IoLength(PHYSFS_Io* io) {
   return static_cast<PHYSFS_sint64>(static_cast<BufferView*>(io->opaque)->bytes->size());
 }

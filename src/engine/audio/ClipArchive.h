@@ -31,7 +31,7 @@ class ClipArchive {
   ClipArchive(std::string label, std::string bytes) : label_(std::move(label)), bytes_(std::move(bytes)) {}
 
   std::string label_;
-  std::string bytes_;     // PhysFS reads from this buffer until the archive is unmounted
+  std::string bytes_;      // PhysFS reads from this buffer until the archive is unmounted
   std::string mountName_;  // unique per archive, so unmounting never touches another one
   std::string mountPoint_;
 };

@@ -96,7 +96,8 @@ template <>
 struct ResourcePathCodec<std::vector<std::string>> {
   static std::vector<std::string> Read(const nlohmann::json& v, ResourceKind kind, LoadContext& c) {
     std::vector<std::string> out;
-    field_readers::ForEachElement(v, [&](const nlohmann::json& e) { out.push_back(field_readers::ReadResourcePath(e, kind, c)); });
+    field_readers::ForEachElement(
+        v, [&](const nlohmann::json& e) { out.push_back(field_readers::ReadResourcePath(e, kind, c)); });
     return out;
   }
 };

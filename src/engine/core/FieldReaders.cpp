@@ -35,7 +35,8 @@ std::optional<int> IntFromNumber(const nlohmann::json& v) {
   }
   if (!v.is_number()) return std::nullopt;
   const double d = std::trunc(v.get<double>());
-  if (!std::isfinite(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) return std::nullopt;
+  if (!std::isfinite(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+    return std::nullopt;
   return static_cast<int>(d);
 }
 

@@ -43,7 +43,9 @@ class InputState {
   };
   static void Apply(State& state, bool down);
   template <class E>
-  static std::size_t Index(E e) { return static_cast<std::size_t>(e); }
+  static std::size_t Index(E e) {
+    return static_cast<std::size_t>(e);
+  }
 
   std::array<State, static_cast<std::size_t>(engine::Key::Count)> keys_{};
   std::array<State, static_cast<std::size_t>(MouseButton::Count)> buttons_{};

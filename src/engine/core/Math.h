@@ -21,7 +21,9 @@ struct Vec3 {
   Vec3& operator+=(Vec3 b) { return *this = *this + b; }
 
   static Vec3 Scaled(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-  static Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t}; }
+  static Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+  }
   float Length() const { return std::sqrt(x * x + y * y + z * z); }
   // A step of at most maxDistance from current toward target; lands exactly on it when that is nearer.
   static Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) {

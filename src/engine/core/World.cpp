@@ -3,15 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <exception>
 #include <cassert>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/ClassInfo.h"
-#include "engine/core/Input.h"
 #include "engine/core/GuardedCall.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/SceneError.h"

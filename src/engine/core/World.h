@@ -157,8 +157,8 @@ class World {
   std::vector<Timer> firing_;
   std::uint64_t nextSeq_ = 1;
   bool purgeBehaviours_ = false;
-  bool timersDirty_ = false;   // something cancelled or destroyed: sweep the timer list
-  double nextDue_ = 0;         // no timer is due before this time
+  bool timersDirty_ = false;  // something cancelled or destroyed: sweep the timer list
+  double nextDue_ = 0;        // no timer is due before this time
   EngineTime time_;
   double fixedAccumulator_ = 0;
   std::unique_ptr<InputState> input_;
@@ -178,9 +178,9 @@ struct World::Timer {
   enum class Kind { Call, Routine, Destroy };
   Kind kind = Kind::Call;
   Handle<Trackable> owner;
-  const void* ownerId = nullptr;  // identity of the owner for cancelling
-  Component* component = nullptr;   // owner of a call or routine, or the component to destroy
-  Node* node = nullptr;             // the node to destroy
+  const void* ownerId = nullptr;   // identity of the owner for cancelling
+  Component* component = nullptr;  // owner of a call or routine, or the component to destroy
+  Node* node = nullptr;            // the node to destroy
   double due = 0;
   std::uint64_t seq = 0;
   const MethodInfo* method = nullptr;

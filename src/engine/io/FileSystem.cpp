@@ -26,9 +26,7 @@ constexpr const char* kPackagedMount = "/packaged";
 
 FileSystem* g_current = nullptr;
 
-std::string PhysfsError() {
-  return PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
-}
+std::string PhysfsError() { return PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()); }
 
 std::string Errno() { return std::strerror(errno); }
 
@@ -159,7 +157,8 @@ ReadResult FileSystem::ReadFrom(const char* mountPoint, FileOrigin origin, const
   result.location = ((origin == FileOrigin::User ? roots_.user : roots_.packaged) / path).string();
   const std::string full = Join(mountPoint, path);
   if (origin == FileOrigin::Packaged && !roots_.morePackaged.empty()) {
-    if (const char* dir = PHYSFS_getRealDir(full.c_str())) result.location = (std::filesystem::path(dir) / path).string();
+    if (const char* dir = PHYSFS_getRealDir(full.c_str()))
+      result.location = (std::filesystem::path(dir) / path).string();
   }
   PHYSFS_Stat stat{};
   if (!PHYSFS_stat(full.c_str(), &stat)) {
@@ -267,7 +266,8 @@ std::vector<std::string> FileSystem::List(std::string_view folder) const {
 bool FileSystem::IsPackagedFile(std::string_view path) const {
   if (!IsSafeRelativePath(path)) return false;
   PHYSFS_Stat stat{};
-  return PHYSFS_stat(Join(kPackagedMount, std::string(path)).c_str(), &stat) && stat.filetype == PHYSFS_FILETYPE_REGULAR;
+  return PHYSFS_stat(Join(kPackagedMount, std::string(path)).c_str(), &stat) &&
+         stat.filetype == PHYSFS_FILETYPE_REGULAR;
 }
 
 std::vector<std::string> FileSystem::ListPackagedFiles(std::string_view folder, std::string_view suffix) const {

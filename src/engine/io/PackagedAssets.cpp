@@ -10,8 +10,7 @@ AssetReader PackagedAssetReader(const FileSystem& files) {
     if (read.ok()) return std::move(read.bytes);
     // Missing is the caller's to report (with the scene or template that asked); anything else is
     // a damaged package and worth a line of its own.
-    if (read.status != ReadStatus::Missing)
-      Log::Errorf("{}: {} ({})", path, ToString(read.status), read.error);
+    if (read.status != ReadStatus::Missing) Log::Errorf("{}: {} ({})", path, ToString(read.status), read.error);
     return std::nullopt;
   };
 }

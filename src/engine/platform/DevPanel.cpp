@@ -14,7 +14,9 @@ namespace {
 // Makes a context current for the length of a scope, so several panels (or tests) never mix.
 class ContextScope {
  public:
-  explicit ContextScope(ImGuiContext* context) : previous_(ImGui::GetCurrentContext()) { ImGui::SetCurrentContext(context); }
+  explicit ContextScope(ImGuiContext* context) : previous_(ImGui::GetCurrentContext()) {
+    ImGui::SetCurrentContext(context);
+  }
   ~ContextScope() { ImGui::SetCurrentContext(previous_); }
 
  private:
@@ -128,7 +130,8 @@ void DevPanel::EndFrame() {
       if (cmd.UserCallback || cmd.ElemCount == 0) continue;
       GeometryDraw draw;
       draw.texture = static_cast<Texture*>(cmd.GetTexID()) == atlas_.get() ? atlas_ : nullptr;
-      draw.clip = RectF{cmd.ClipRect.x, cmd.ClipRect.y, cmd.ClipRect.z - cmd.ClipRect.x, cmd.ClipRect.w - cmd.ClipRect.y};
+      draw.clip =
+          RectF{cmd.ClipRect.x, cmd.ClipRect.y, cmd.ClipRect.z - cmd.ClipRect.x, cmd.ClipRect.w - cmd.ClipRect.y};
       draw.sort = {kLayer, l};
       // Each command gets its own compact vertex list, indexed from 0.
       draw.indices.reserve(cmd.ElemCount);
@@ -139,8 +142,10 @@ void DevPanel::EndFrame() {
         if (slot < 0) {
           const ImDrawVert& v = list->VtxBuffer[static_cast<int>(source)];
           slot = static_cast<int>(draw.vertices.size());
-          Rgba8 color{static_cast<std::uint8_t>(v.col >> IM_COL32_R_SHIFT), static_cast<std::uint8_t>(v.col >> IM_COL32_G_SHIFT),
-                      static_cast<std::uint8_t>(v.col >> IM_COL32_B_SHIFT), static_cast<std::uint8_t>(v.col >> IM_COL32_A_SHIFT)};
+          Rgba8 color{static_cast<std::uint8_t>(v.col >> IM_COL32_R_SHIFT),
+                      static_cast<std::uint8_t>(v.col >> IM_COL32_G_SHIFT),
+                      static_cast<std::uint8_t>(v.col >> IM_COL32_B_SHIFT),
+                      static_cast<std::uint8_t>(v.col >> IM_COL32_A_SHIFT)};
           draw.vertices.push_back({{v.pos.x, v.pos.y}, color, {v.uv.x, v.uv.y}});
         }
         draw.indices.push_back(slot);

@@ -46,8 +46,7 @@ void ApplySdlEvent(InputState& input, const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       input.SetMousePosition({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-      if (auto button = ButtonOf(event.button.button))
-        input.SetMouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN);
+      if (auto button = ButtonOf(event.button.button)) input.SetMouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN);
       return;
     case SDL_MOUSEWHEEL: {
       const float steps = static_cast<float>(event.wheel.y);

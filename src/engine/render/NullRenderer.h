@@ -61,8 +61,8 @@ class NullRenderer : public Renderer {
       }
       box = {x0, y0, x1 - x0, y1 - y0};
     }
-    building_.push_back({Record::Kind::Geometry, texture, box, vertices.empty() ? Rgba8{} : vertices[0].color, false,
-                         false, clip_});
+    building_.push_back(
+        {Record::Kind::Geometry, texture, box, vertices.empty() ? Rgba8{} : vertices[0].color, false, false, clip_});
   }
   void BackendPresent() override {
     last_ = std::move(building_);

@@ -89,7 +89,8 @@ void Renderer::ClipFor(Space space) {
 void Renderer::Run(const SpriteDraw& draw) {
   ClipFor(draw.space);
   RectF source = draw.source;
-  if (source.Empty()) source = {0, 0, static_cast<float>(draw.texture->Width()), static_cast<float>(draw.texture->Height())};
+  if (source.Empty())
+    source = {0, 0, static_cast<float>(draw.texture->Width()), static_cast<float>(draw.texture->Height())};
   BackendSprite(*draw.texture, source, ToScreen(draw.dest, draw.space), draw.color, draw.flipX, draw.flipY,
                 draw.rotationDegrees);
 }

@@ -113,8 +113,8 @@ class Renderer {
  protected:
   virtual void BackendClear(Rgba8 color) = 0;
   virtual void BackendClip(const std::optional<RectF>& pixels) = 0;
-  virtual void BackendSprite(const Texture& texture, const RectF& source, const RectF& dest, Rgba8 color,
-                             bool flipX, bool flipY, float rotationDegrees) = 0;
+  virtual void BackendSprite(const Texture& texture, const RectF& source, const RectF& dest, Rgba8 color, bool flipX,
+                             bool flipY, float rotationDegrees) = 0;
   virtual void BackendRect(const RectF& rect, Rgba8 color) = 0;
   virtual void BackendLine(Vec2 from, Vec2 to, Rgba8 color) = 0;
   virtual void BackendGeometry(const Texture* texture, std::span<const Vertex> vertices,

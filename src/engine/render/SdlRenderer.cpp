@@ -148,8 +148,8 @@ SDL_Texture* SdlRenderer::Mirrored(const SdlTexture& texture, int flip) {
   return m;
 }
 
-void SdlRenderer::BackendSprite(const Texture& texture, const RectF& source, const RectF& dest, Rgba8 color,
-                                bool flipX, bool flipY, float rotationDegrees) {
+void SdlRenderer::BackendSprite(const Texture& texture, const RectF& source, const RectF& dest, Rgba8 color, bool flipX,
+                                bool flipY, float rotationDegrees) {
   const auto& sdl = static_cast<const SdlTexture&>(texture);
   SDL_Texture* native = sdl.Get();
   SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
@@ -186,11 +186,13 @@ void SdlRenderer::BackendLine(Vec2 from, Vec2 to, Rgba8 c) {
   SDL_RenderDrawLineF(renderer_, from.x, from.y, to.x, to.y);
 }
 
-void SdlRenderer::BackendGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+void SdlRenderer::BackendGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                                  std::span<const int> indices) {
   vertices_.resize(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const Vertex& v = vertices[i];
-    vertices_[i] = SDL_Vertex{{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
+    vertices_[i] =
+        SDL_Vertex{{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
   }
   const auto* sdl = static_cast<const SdlTexture*>(texture);
   SDL_Texture* tex = sdl ? sdl->Get() : nullptr;

@@ -51,7 +51,7 @@ const TextLayoutResult& TextLayoutCache::Layout(GlyphCache& glyphs, const TextDr
 }
 
 const std::vector<const GlyphCache::Glyph*>& TextLayoutCache::Glyphs(GlyphCache& glyphs, const FontFace& face,
-                                                                    float zoom) {
+                                                                     float zoom) {
   if (zoom_ == zoom && glyphs_.size() == result_.glyphs.size()) return glyphs_;
   glyphs_.clear();
   for (const PlacedGlyph& placed : result_.glyphs) {

@@ -13,20 +13,22 @@ namespace engine {
 
 const PropTable<LayoutGroup>& LayoutGroup::Props() {
   static const PropTable<LayoutGroup> table{
-      {"padding", [](LayoutGroup& g, const nlohmann::json& v, LoadContext&) {
+      {"padding",
+       [](LayoutGroup& g, const nlohmann::json& v, LoadContext&) {
          if (!v.is_array() || v.size() != 4)
            throw SceneError(fmt::format("expects [left, right, top, bottom], got {}", v.dump()));
          float side[4];
          for (std::size_t i = 0; i < 4; ++i) {
            const std::optional<float> f = FiniteFloat(v[i]);
-           if (!f) throw SceneError(fmt::format("expects [left, right, top, bottom] within the float range, got {}", v.dump()));
+           if (!f)
+             throw SceneError(
+                 fmt::format("expects [left, right, top, bottom] within the float range, got {}", v.dump()));
            side[i] = *f;
          }
          g.padding = {side[0], side[1], side[2], side[3]};
        }},
-      {"childAlignment", [](LayoutGroup& g, const nlohmann::json& v, LoadContext&) {
-         ReadTextAlignment(v, g.alignX, g.alignY);
-       }},
+      {"childAlignment",
+       [](LayoutGroup& g, const nlohmann::json& v, LoadContext&) { ReadTextAlignment(v, g.alignX, g.alignY); }},
   };
   return table;
 }
@@ -117,7 +119,8 @@ void GridLayoutGroup::ReadProperties(const nlohmann::json& object, LoadContext& 
         Key<GridLayoutGroup>("cellSize", &GridLayoutGroup::cellSize),
         Key<GridLayoutGroup>("spacing", &GridLayoutGroup::spacing),
         Key<GridLayoutGroup>("constraintCount", &GridLayoutGroup::constraintCount),
-        {"constraint", [](GridLayoutGroup& g, const nlohmann::json& v, LoadContext&) {
+        {"constraint",
+         [](GridLayoutGroup& g, const nlohmann::json& v, LoadContext&) {
            g.constraint = ReadEnumName<Constraint>(v, {{"Flexible", Constraint::Flexible},
                                                        {"FixedColumnCount", Constraint::FixedColumnCount},
                                                        {"FixedRowCount", Constraint::FixedRowCount}});
@@ -127,7 +130,8 @@ void GridLayoutGroup::ReadProperties(const nlohmann::json& object, LoadContext& 
     return t;
   }();
   ReadPropTable(*this, table, object, context);
-  if (constraintCount < 1) throw SceneError(fmt::format("key 'constraintCount': expects at least 1, got {}", constraintCount));
+  if (constraintCount < 1)
+    throw SceneError(fmt::format("key 'constraintCount': expects at least 1, got {}", constraintCount));
 }
 
 int GridLayoutGroup::Columns(int childCount) const {

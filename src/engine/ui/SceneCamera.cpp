@@ -9,8 +9,7 @@ namespace engine {
 namespace {
 
 NormalisedViewport ReadViewport(const nlohmann::json& v) {
-  if (!v.is_array() || v.size() != 4)
-    throw SceneError(fmt::format("expects [x, y, width, height], got {}", v.dump()));
+  if (!v.is_array() || v.size() != 4) throw SceneError(fmt::format("expects [x, y, width, height], got {}", v.dump()));
   for (const auto& n : v)
     if (!n.is_number()) throw SceneError(fmt::format("expects [x, y, width, height], got {}", v.dump()));
   return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};

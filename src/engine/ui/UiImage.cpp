@@ -19,20 +19,24 @@ void UiImage::ReadProperties(const nlohmann::json& object, LoadContext& context)
         Key<UiImage>("preserveAspect", &UiImage::preserveAspect),
         Key<UiImage>("fillCenter", &UiImage::fillCenter),
         // "type" names the component in a scene, so the image's own type has a key of its own.
-        {"imageType", [](UiImage& i, const nlohmann::json& v, LoadContext&) {
-           i.type = ReadEnumName<ImageType>(v, {{"simple", ImageType::Simple}, {"sliced", ImageType::Sliced},
-                                                {"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}});
+        {"imageType",
+         [](UiImage& i, const nlohmann::json& v, LoadContext&) {
+           i.type = ReadEnumName<ImageType>(v, {{"simple", ImageType::Simple},
+                                                {"sliced", ImageType::Sliced},
+                                                {"Simple", ImageType::Simple},
+                                                {"Sliced", ImageType::Sliced}});
          }},
-        {"fillAmount", [](UiImage& i, const nlohmann::json& v, LoadContext& c) {
-           i.SetFillAmount(ReadValue<float>(v, c));
-         }},
-        {"fillMethod", [](UiImage& i, const nlohmann::json& v, LoadContext&) {
+        {"fillAmount",
+         [](UiImage& i, const nlohmann::json& v, LoadContext& c) { i.SetFillAmount(ReadValue<float>(v, c)); }},
+        {"fillMethod",
+         [](UiImage& i, const nlohmann::json& v, LoadContext&) {
            i.fillMethod = ReadEnumName<FillMethod>(v, {{"None", FillMethod::None},
                                                        {"Horizontal", FillMethod::Horizontal},
                                                        {"Vertical", FillMethod::Vertical},
                                                        {"Radial360", FillMethod::Radial360}});
          }},
-        {"fillOrigin", [](UiImage& i, const nlohmann::json& v, LoadContext&) {
+        {"fillOrigin",
+         [](UiImage& i, const nlohmann::json& v, LoadContext&) {
            i.fillOrigin = ReadEnumName<FillOrigin>(v, {{"Left", FillOrigin::Left},
                                                        {"Right", FillOrigin::Right},
                                                        {"Bottom", FillOrigin::Bottom},
@@ -122,8 +126,8 @@ const std::optional<SliceBorders>& UiImage::Borders() {
     if (good) *field = it->get<float>();
   }
   if (!good) {
-    Log::Errorf("sliced image \"{}\": {} needs left, right, top and bottom in texels (0 or more); drawn whole",
-                sprite, read.location);
+    Log::Errorf("sliced image \"{}\": {} needs left, right, top and bottom in texels (0 or more); drawn whole", sprite,
+                read.location);
     return borders_;
   }
   borders_ = b;
@@ -137,8 +141,8 @@ void UiImage::Draw(const DrawContext& context) {
   if (!sprite.empty() && context.resources.textures) texture = context.resources.textures->Get(sprite);
   if (type == ImageType::Sliced && texture) {
     if (const std::optional<SliceBorders>& b = Borders()) {
-      for (const auto& [s, d] : SliceParts(*b, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()),
-                                           context.rect, fillCenter))
+      for (const auto& [s, d] : SliceParts(*b, static_cast<float>(texture->Width()),
+                                           static_cast<float>(texture->Height()), context.rect, fillCenter))
         context.Quad(texture, s, d, c);
       return;
     }
@@ -154,7 +158,8 @@ void UiImage::Draw(const DrawContext& context) {
       dest = {dest.x, dest.y + (dest.h - h) / 2, dest.w, h};
     }
   }
-  const float tw = texture ? static_cast<float>(texture->Width()) : 1, th = texture ? static_cast<float>(texture->Height()) : 1;
+  const float tw = texture ? static_cast<float>(texture->Width()) : 1,
+              th = texture ? static_cast<float>(texture->Height()) : 1;
   const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
   switch (fillMethod) {
     case FillMethod::None: context.Quad(texture, {}, dest, c); return;

@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "engine/ui/Graphic.h"
 
@@ -44,7 +44,7 @@ class UiImage : public Graphic {
   // The nine (source, destination) rectangles of a sliced draw; borders wider or taller than the
   // destination shrink in proportion, and empty parts are left out.
   static std::vector<std::pair<RectF, RectF>> SliceParts(const SliceBorders& borders, float textureWidth,
-                                                        float textureHeight, RectF dest, bool fillCenter);
+                                                         float textureHeight, RectF dest, bool fillCenter);
 
  private:
   // The borders of the current sprite, read once per sprite path; none when its file is missing.

@@ -16,10 +16,10 @@ void ReadTextAlignment(const nlohmann::json& v, HAlign& h, VAlign& valign) {
     HAlign h;
   };
   static const Entry entries[] = {
-      {"UpperLeft", VAlign::Top, HAlign::Left},       {"UpperCenter", VAlign::Top, HAlign::Center},
-      {"UpperRight", VAlign::Top, HAlign::Right},     {"MiddleLeft", VAlign::Middle, HAlign::Left},
+      {"UpperLeft", VAlign::Top, HAlign::Left},         {"UpperCenter", VAlign::Top, HAlign::Center},
+      {"UpperRight", VAlign::Top, HAlign::Right},       {"MiddleLeft", VAlign::Middle, HAlign::Left},
       {"MiddleCenter", VAlign::Middle, HAlign::Center}, {"MiddleRight", VAlign::Middle, HAlign::Right},
-      {"LowerLeft", VAlign::Bottom, HAlign::Left},    {"LowerCenter", VAlign::Bottom, HAlign::Center},
+      {"LowerLeft", VAlign::Bottom, HAlign::Left},      {"LowerCenter", VAlign::Bottom, HAlign::Center},
       {"LowerRight", VAlign::Bottom, HAlign::Right},
   };
   if (v.is_string())
@@ -40,7 +40,8 @@ const PropTable<UiText>& UiText::Props() {
         Key<UiText>("fontSize", &UiText::fontSize),
         Key<UiText>("wrap", &UiText::wrap),
         Key<UiText>("lineSpacing", &UiText::lineSpacing),
-        {"alignment", [](UiText& t, const nlohmann::json& v, LoadContext&) { ReadTextAlignment(v, t.hAlign, t.vAlign); }},
+        {"alignment",
+         [](UiText& t, const nlohmann::json& v, LoadContext&) { ReadTextAlignment(v, t.hAlign, t.vAlign); }},
     };
     AppendProps(t, Graphic::Props());
     return t;

@@ -22,7 +22,8 @@ void SpriteRenderer::ReadProperties(const nlohmann::json& object, LoadContext& c
       Key<SpriteRenderer>("size", &SpriteRenderer::size),
   };
   ReadPropTable(*this, table, object, context);
-  if (pixelsPerUnit <= 0) throw SceneError(fmt::format("key 'pixelsPerUnit': expects more than 0, got {}", pixelsPerUnit));
+  if (pixelsPerUnit <= 0)
+    throw SceneError(fmt::format("key 'pixelsPerUnit': expects more than 0, got {}", pixelsPerUnit));
 }
 
 RectF SpriteRenderer::WorldBounds(const DrawResources* resources) const {
@@ -53,13 +54,15 @@ void WorldText::ReadProperties(const nlohmann::json& object, LoadContext& contex
       Key<WorldText>("sortingOrder", &WorldText::sortingOrder),
       Key<WorldText>("pixelsPerUnit", &WorldText::pixelsPerUnit),
       Key<WorldText>("width", &WorldText::width),
-      {"alignment", [](WorldText& t, const nlohmann::json& v, LoadContext&) {
+      {"alignment",
+       [](WorldText& t, const nlohmann::json& v, LoadContext&) {
          VAlign unused;
          ReadTextAlignment(v, t.hAlign, unused);
        }},
   };
   ReadPropTable(*this, table, object, context);
-  if (pixelsPerUnit <= 0) throw SceneError(fmt::format("key 'pixelsPerUnit': expects more than 0, got {}", pixelsPerUnit));
+  if (pixelsPerUnit <= 0)
+    throw SceneError(fmt::format("key 'pixelsPerUnit': expects more than 0, got {}", pixelsPerUnit));
   if (fontSize <= 0) throw SceneError(fmt::format("key 'fontSize': expects a positive size, got {}", fontSize));
 }
 

@@ -94,7 +94,8 @@ DataResponse DataRequests::Serve(const std::string& url) {
     const std::size_t bang = rest.find("!/");
     if (!zipRoot || bang == std::string_view::npos)
       return Failed(engine::ReadStatus::Missing, url + ": cannot connect: not inside the packaged archive");
-    const auto inner = Below(roots.packaged, std::string(rest.substr(0, bang)) + "/" + std::string(rest.substr(bang + 2)));
+    const auto inner =
+        Below(roots.packaged, std::string(rest.substr(0, bang)) + "/" + std::string(rest.substr(bang + 2)));
     if (!inner) return Failed(engine::ReadStatus::Missing, url + ": cannot connect: not the packaged archive");
     if (const std::string why = engine::WhyPathIsRefused(*inner); !why.empty()) return Refused(url, why);
     return FromRead(url, fs->ReadPackaged(*inner));

@@ -10,8 +10,8 @@
 #include "game/state/JsonRecord.h"
 
 struct JsonTextFault {
-  std::size_t line = 0;    // 1-based
-  std::size_t column = 0;  // 1-based, in bytes
+  std::size_t line = 0;                 // 1-based
+  std::size_t column = 0;               // 1-based, in bytes
   std::optional<std::size_t> rowIndex;  // 0-based element of a top-level list
   std::string rowId;                    // that row's uniqueID when it came before the fault
   std::string key;                      // "Music", "UnLockInfo[1]"; empty at the top level

@@ -43,7 +43,8 @@ std::string PackagedDataAsyncReader::PackagedFullPath(std::string_view relativeP
   if (!fs) return std::string(relativePath);
   const std::filesystem::path& root = fs->Roots().packaged;
   std::error_code ec;
-  if (std::filesystem::is_regular_file(root, ec)) return "jar:file://" + root.string() + "!/" + std::string(relativePath);
+  if (std::filesystem::is_regular_file(root, ec))
+    return "jar:file://" + root.string() + "!/" + std::string(relativePath);
   return (root / std::string(relativePath)).string();
 }
 
@@ -56,8 +57,12 @@ void PackagedDataAsyncReader::ReadJsonFileAsync(std::string_view relativePath, A
     DataResponse refused;
     refused.status = engine::ReadStatus::Refused;
     refused.error = std::string(relativePath) + ": refused: " + why;
-    requests->Reply(std::move(refused), [done = std::move(done)](const DataResponse& r) { if (done) done(FromResponse(r)); },
-                    owner);
+    requests->Reply(
+        std::move(refused),
+        [done = std::move(done)](const DataResponse& r) {
+          if (done) done(FromResponse(r));
+        },
+        owner);
     return;
   }
   const std::string full = PackagedFullPath(relativePath);
@@ -65,8 +70,12 @@ void PackagedDataAsyncReader::ReadJsonFileAsync(std::string_view relativePath, A
     DownloadFileWithWebRequest(full, std::move(done), owner);
     return;
   }
-  requests->Get(AsUrl(full), [done = std::move(done)](const DataResponse& r) { if (done) done(FromResponse(r)); },
-                owner);
+  requests->Get(
+      AsUrl(full),
+      [done = std::move(done)](const DataResponse& r) {
+        if (done) done(FromResponse(r));
+      },
+      owner);
 }
 
 void PackagedDataAsyncReader::DownloadFileWithWebRequest(const std::string& url, AsyncTextDone done,
@@ -86,8 +95,8 @@ void PackagedDataAsyncReader::RegisterType() {
   engine::TypeRegistry::Instance().Register<PackagedDataAsyncReader, engine::Behaviour>("PackagedDataAsyncReader");
 }
 
-void _GameUtilTools::MacWebRequestJsonString(std::string_view relativePath, std::function<void(const std::string&)> done,
-                                             engine::Component* owner) {
+void _GameUtilTools::MacWebRequestJsonString(std::string_view relativePath,
+                                             std::function<void(const std::string&)> done, engine::Component* owner) {
   PackagedDataAsyncReader reader;
   reader.ReadJsonFileAsync(
       relativePath,
@@ -103,10 +112,8 @@ void MacLoadFile::LoadFileFromPackagedData(std::string_view relativePath, engine
   DataRequests* requests = Requests();
   if (!requests) return;
   auto report = [](const DataResponse& r) {
-    if (r.ok())
-      engine::Log::Info("File content:\n" + r.text);
-    else
-      engine::Log::Error("Failed to load file: " + r.error);
+    if (r.ok()) engine::Log::Info("File content:\n" + r.text);
+    else engine::Log::Error("Failed to load file: " + r.error);
   };
   if (const std::string why = engine::WhyPathIsRefused(relativePath); !why.empty()) {
     DataResponse refused;

@@ -67,11 +67,11 @@ std::vector<std::shared_ptr<Row>> MapRows(const BaseFile& file) {
 
 template <class Row, class Key>
 struct TableRules {
-  std::string file{};                            // relative to the data folder
-  std::function<void(Row&)> prepare{};           // the per-row step; empty for none
-  bool prepareAfterAdd = false;                  // the warrior table adds a row, then prepares it
-  std::function<Key(const Row&)> keyOf{};        // key of a prepared row
-  std::function<void()> resetSideList{};         // a new empty side list beside the new table
+  std::string file{};                      // relative to the data folder
+  std::function<void(Row&)> prepare{};     // the per-row step; empty for none
+  bool prepareAfterAdd = false;            // the warrior table adds a row, then prepares it
+  std::function<Key(const Row&)> keyOf{};  // key of a prepared row
+  std::function<void()> resetSideList{};   // a new empty side list beside the new table
   std::function<void(const std::shared_ptr<Row>&)> beforeAdd{};
   std::function<void(const std::shared_ptr<Row>&)> afterAdd{};
 };

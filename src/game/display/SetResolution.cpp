@@ -40,8 +40,9 @@ void SetResolution::InitResolutionData() {
   std::optional<int> height = SizeFromText(settings->ResolutionHeight);
   if (!width || !height) {
     // The page still fills; nothing is written until OK.
-    engine::Log::Warning(std::string("gamedata.txt: ") + (!width ? "ResolutionWidth \"" + settings->ResolutionWidth
-                                                                 : "ResolutionHeight \"" + settings->ResolutionHeight) +
+    engine::Log::Warning(std::string("gamedata.txt: ") +
+                         (!width ? "ResolutionWidth \"" + settings->ResolutionWidth
+                                 : "ResolutionHeight \"" + settings->ResolutionHeight) +
                          "\" is not a size; the page shows 1920x1080");
     width = 1920;
     height = 1080;
@@ -57,8 +58,9 @@ void SetResolution::InitResolutionData() {
   const engine::Screen* screen = engine::Screen::Current();
   resolutions = screen ? screen->DisplayModes() : std::vector<Resolution>{};
   for (const Resolution& mode : resolutions)
-    engine::Log::Info(mode.Text() + " : " + std::to_string(mode.refreshRate) + "/" +
-                      std::to_string(mode.height != 0 ? static_cast<float>(mode.width) / static_cast<float>(mode.height) : 0.0f));
+    engine::Log::Info(
+        mode.Text() + " : " + std::to_string(mode.refreshRate) + "/" +
+        std::to_string(mode.height != 0 ? static_cast<float>(mode.width) / static_cast<float>(mode.height) : 0.0f));
   for (const Resolution& row : ResolutionRows(resolutions)) AddRes(row);
 
   UpdateView(true);

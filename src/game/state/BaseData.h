@@ -16,7 +16,15 @@
 #include "game/state/rules/TallyRules.h"
 #include "game/state/rules/WarriorRules.h"
 
-struct BaseData : BaseDataState, EconomyRules, CoreRules, OperaRules, MonsterRules, AbilityRules, SkillRules,
-                  WarriorRules, TallyRules, HistoryRules {
+struct BaseData : BaseDataState,
+                  EconomyRules,
+                  CoreRules,
+                  OperaRules,
+                  MonsterRules,
+                  AbilityRules,
+                  SkillRules,
+                  WarriorRules,
+                  TallyRules,
+                  HistoryRules {
   BaseData() = delete;
 };

@@ -16,8 +16,7 @@ void PrepareGameWorld(engine::World& world, const engine::FileSystem& files) {
 }
 
 void ConnectGameResources(engine::TextureLibrary& textures) {
-  _GameUtilTools::SetResourceSource<engine::Texture>(
-      [&textures](std::string_view path) { return textures.Get(path); });
+  _GameUtilTools::SetResourceSource<engine::Texture>([&textures](std::string_view path) { return textures.Get(path); });
   _GameUtilTools::SetResourceSource<const engine::SkeletonData>(
       [](std::string_view path) -> std::shared_ptr<const engine::SkeletonData> {
         try {

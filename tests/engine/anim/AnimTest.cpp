@@ -68,7 +68,9 @@ TEST_F(AnimTest, AnimationCompletesOnceAfterItsDurationAtHalfSpeedAndNotDuringTh
   ASSERT_TRUE(entry);
   entry->timeScale = 0.5f;
   entry->Complete = [&](engine::TrackEntry& e) { heard.push_back("complete " + e.animationName); };
-  entry->Event = [&](engine::TrackEntry&, const engine::EventKey& e) { heard.push_back(e.name + " " + std::to_string(e.intValue)); };
+  entry->Event = [&](engine::TrackEntry&, const engine::EventKey& e) {
+    heard.push_back(e.name + " " + std::to_string(e.intValue));
+  };
   skeleton.Complete = [&](engine::TrackEntry&) { heard.push_back("state"); };
   EXPECT_TRUE(heard.empty());  // nothing inside SetAnimation
   world->Run(3, 0.25f);
@@ -133,7 +135,8 @@ TEST_F(AnimTest, TintSkinAndVisibilityReachTheDraw) {
 TEST_F(AnimTest, RectangularPartsDrawAsTurnedCopiesAndShearedOnesAsTriangles) {
   // The fist gets a texture (in the per-user folder); the body is a shape and stays triangles.
   std::filesystem::create_directories(user.path() / "Skeleton/test");
-  ASSERT_TRUE(engine::SavePng({4, 2, std::vector<std::uint8_t>(4 * 2 * 4, 255)}, (user.path() / "Skeleton/test/fist.png").string()));
+  ASSERT_TRUE(engine::SavePng({4, 2, std::vector<std::uint8_t>(4 * 2 * 4, 255)},
+                              (user.path() / "Skeleton/test/fist.png").string()));
   engine::NullRenderer renderer(1920, 1080);  // 108 pixels a world unit, the origin at (960, 540)
   engine::TextureLibrary textures(renderer);
   engine::DrawResources resources{&renderer, &textures, nullptr, nullptr};
@@ -155,8 +158,16 @@ TEST_F(AnimTest, RectangularPartsDrawAsTurnedCopiesAndShearedOnesAsTriangles) {
       // Counter-clockwise in the world, y up, is anticlockwise on the screen too: negative degrees.
       {"arm raised 45 degrees", 0.5f, {1, 1, 1}, false, Kind::Sprite, {960 + 1080, 540 - 216}, 432, 216, -45, false},
       {"arm raised, facing left", 0.5f, {1, 1, 1}, true, Kind::Sprite, {960 - 1080, 540 - 216}, 432, 216, 45, true},
-      {"arm raised, node twice as big and mirrored by its scale", 0.5f, {-2, 2, 1}, false, Kind::Sprite,
-       {960 - 2160, 540 - 432}, 864, 432, 45, true},
+      {"arm raised, node twice as big and mirrored by its scale",
+       0.5f,
+       {-2, 2, 1},
+       false,
+       Kind::Sprite,
+       {960 - 2160, 540 - 432},
+       864,
+       432,
+       45,
+       true},
       // The turned arm under a node stretched on x only: its square corners are square no more.
       {"arm raised under a stretched node", 0.5f, {2, 1, 1}, false, Kind::Geometry, {}, 0, 0, 0, false},
   };

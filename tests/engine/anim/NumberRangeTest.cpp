@@ -22,22 +22,25 @@ std::string SkeletonWith(const std::string& bone, const std::string& event) {
 }
 
 TEST(NumberRange, SkeletonNumbersOutsideFloatOrIntAreNamedByFileAndKey) {
-  const auto parsed = engine::SkeletonData::ParseText(SkeletonWith(R"(, "x": 3.5)", R"(, "int": -7.9, "time": 0.5)"), "ok.json");
+  const auto parsed =
+      engine::SkeletonData::ParseText(SkeletonWith(R"(, "x": 3.5)", R"(, "int": -7.9, "time": 0.5)"), "ok.json");
   EXPECT_FLOAT_EQ(parsed.bones[0].x, 3.5f);
   EXPECT_EQ(parsed.FindAnimation("idle")->events[0].intValue, -7);
   EXPECT_EQ(engine::SkeletonData::ParseText(SkeletonWith("", R"(, "int": 2147483647)"), "ok.json")
-                .FindAnimation("idle")->events[0].intValue,
+                .FindAnimation("idle")
+                ->events[0]
+                .intValue,
             2147483647);
 
   struct Case {
     std::string bone, event, key;
   };
-  for (const Case& c : {Case{"", R"(, "int": 1e20)", "animations.idle.events.0.int"},
-                        Case{"", R"(, "int": 2147483648)", "animations.idle.events.0.int"},
-                        Case{"", R"(, "int": -1e10)", "animations.idle.events.0.int"},
-                        Case{"", R"(, "time": 1e39)", "animations.idle.events.0.time"},
-                        Case{R"(, "x": 1e39)", "", "bones.0.x"},
-                        Case{R"(, "scaleY": -3.5e38)", "", "bones.0.scaleY"}}) {
+  for (const Case& c :
+       {Case{"", R"(, "int": 1e20)", "animations.idle.events.0.int"},
+        Case{"", R"(, "int": 2147483648)", "animations.idle.events.0.int"},
+        Case{"", R"(, "int": -1e10)", "animations.idle.events.0.int"},
+        Case{"", R"(, "time": 1e39)", "animations.idle.events.0.time"}, Case{R"(, "x": 1e39)", "", "bones.0.x"},
+        Case{R"(, "scaleY": -3.5e38)", "", "bones.0.scaleY"}}) {
     SCOPED_TRACE(c.bone + c.event);
     try {
       engine::SkeletonData::ParseText(SkeletonWith(c.bone, c.event), "Skeleton/test/Huge.json");

@@ -59,10 +59,10 @@ inline std::string Zip(const std::vector<std::pair<std::string, std::string>>& e
     const std::uint32_t crc = Crc32(data);
     const auto offset = out.size();
     auto common = [&](std::string& s) {
-      PutLittle(s, 20, 2);  // version needed
-      PutLittle(s, 0, 2);   // flags
-      PutLittle(s, 0, 2);   // stored
-      PutLittle(s, 0, 2);   // time
+      PutLittle(s, 20, 2);    // version needed
+      PutLittle(s, 0, 2);     // flags
+      PutLittle(s, 0, 2);     // stored
+      PutLittle(s, 0, 2);     // time
       PutLittle(s, 0x21, 2);  // date 1980-01-01
       PutLittle(s, crc, 4);
       PutLittle(s, data.size(), 4);

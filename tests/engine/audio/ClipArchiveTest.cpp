@@ -14,9 +14,9 @@ namespace {
 class ClipArchiveTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    packaged.Put("AssetBundles/music", audiotest::Zip({{"start", audiotest::FakeOgg(30)},
-                                                       {"bgm1V2", audiotest::FakeOgg(32)},
-                                                       {"notes", "plain text"}}));
+    packaged.Put("AssetBundles/music",
+                 audiotest::Zip(
+                     {{"start", audiotest::FakeOgg(30)}, {"bgm1V2", audiotest::FakeOgg(32)}, {"notes", "plain text"}}));
   }
   void Mount() {
     fs = FileSystem::Mount({packaged.path(), user.path(), {generated.path()}});
@@ -62,8 +62,9 @@ TEST_F(ClipArchiveTest, EntriesDeclaringMoreThanTheArchiveHoldsOrTheLimitAreBrok
     std::uint32_t declared;
     const char* why;
   };
-  for (const Case& c : {Case{1000, "it declares 1000 bytes, the archive holds only"}, Case{0xF0000000u, "over the limit of 64 MiB"},
-                        Case{ClipArchive::kMaxEntryBytes + 1, "over the limit of 64 MiB"}}) {
+  for (const Case& c :
+       {Case{1000, "it declares 1000 bytes, the archive holds only"}, Case{0xF0000000u, "over the limit of 64 MiB"},
+        Case{ClipArchive::kMaxEntryBytes + 1, "over the limit of 64 MiB"}}) {
     SCOPED_TRACE(c.declared);
     const std::string bytes = audiotest::ZipDeclaring("start", "0123456789", c.declared);
     EXPECT_LT(bytes.size(), 200u);
@@ -89,8 +90,8 @@ TEST_F(ClipArchiveTest, AnArchiveHoldingALinkEntryIsRefused) {
   std::string zip = audiotest::ZipDeclaring("start", "0123456789", 0xF9000000u);
   const std::size_t central = zip.find("PK\x01\x02");
   ASSERT_NE(central, std::string::npos);
-  zip[central + 5] = 3;                            // made by a Unix system
-  zip[central + 40] = static_cast<char>(0xA4);     // mode 0120644: a symbolic link
+  zip[central + 5] = 3;                         // made by a Unix system
+  zip[central + 40] = static_cast<char>(0xA4);  // mode 0120644: a symbolic link
   zip[central + 41] = static_cast<char>(0xA1);
   std::string error;
   EXPECT_FALSE(ClipArchive::Open("music", zip, &error));

@@ -10,9 +10,9 @@ namespace coretest {
 namespace {
 
 using engine::GuiRect;
-using engine::Node;
 using engine::Key;
 using engine::MouseButton;
+using engine::Node;
 
 using InputAndGuiTest = WorldTest;
 

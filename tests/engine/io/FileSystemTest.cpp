@@ -125,9 +125,9 @@ TEST_F(FileSystemTest, WriteInterruptedBeforeTheRenameLeavesTheOldFile) {
 
 TEST_F(FileSystemTest, PathsThatLeaveTheRootsAreRefused) {
   const std::string outside = (user.path() / "escaped.txt").string();
-  const std::string paths[] = {"../escaped.txt",   "JSON/../../escaped.txt", outside,
+  const std::string paths[] = {"../escaped.txt",     "JSON/../../escaped.txt",    outside,
                                "JSON\\gamedata.txt", std::string("JSON/a\0b", 8), "",
-                               "JSON//gamedata.txt", "./JSON/gamedata.txt",   "JSON/.."};
+                               "JSON//gamedata.txt", "./JSON/gamedata.txt",       "JSON/.."};
   LogCapture capture;
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
@@ -208,7 +208,8 @@ TEST_F(FileSystemTest, KeepAsideMovesALinkItselfButNothingThroughALinkedFolder) 
 // removes them, and only them.
 TEST_F(FileSystemTest, AWriteRemovesTheLeftoverTemporaryFilesOfItsFileOnly) {
   const std::filesystem::path folder = user.path() / "data/JSON/save";
-  for (const char* leftover : {".savedata.txt.tmp-a1B2c3", ".savedata.txt.tmp-ZZZZZZ"}) user.Put(std::string("data/JSON/save/") + leftover, "half a save");
+  for (const char* leftover : {".savedata.txt.tmp-a1B2c3", ".savedata.txt.tmp-ZZZZZZ"})
+    user.Put(std::string("data/JSON/save/") + leftover, "half a save");
   const std::vector<std::string> kept = {
       ".gamedata.txt.tmp-a1B2c3",   // another file's
       ".savedata.txt.tmp-a1B2c",    // five characters
@@ -225,7 +226,8 @@ TEST_F(FileSystemTest, AWriteRemovesTheLeftoverTemporaryFilesOfItsFileOnly) {
 
   ASSERT_TRUE(fs->Write("JSON/save/savedata.txt", "{}").ok);
   std::vector<std::string> left;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
   std::vector<std::string> expected = kept;
   expected.push_back("savedata.txt");

@@ -25,9 +25,9 @@ class DevPanelTest : public ::testing::Test {
   // One frame with the four buttons; returns which were clicked.
   std::vector<bool> Frame() {
     panel->BeginFrame(input, 1.0f / 60);
-    std::vector<bool> clicked{panel->Button({0, 200, 100, 30}, "增加茶水99"),
-                              panel->Button({0, 240, 180, 30}, "一击必杀已关闭，点我开启"),
-                              panel->Button({0, 280, 100, 30}, "戏票增加99"), panel->Button({0, 320, 100, 30}, "茶水归0")};
+    std::vector<bool> clicked{
+        panel->Button({0, 200, 100, 30}, "增加茶水99"), panel->Button({0, 240, 180, 30}, "一击必杀已关闭，点我开启"),
+        panel->Button({0, 280, 100, 30}, "戏票增加99"), panel->Button({0, 320, 100, 30}, "茶水归0")};
     renderer->BeginFrame({0, 0, 0, 255});
     panel->EndFrame();
     renderer->EndFrame();
@@ -56,8 +56,8 @@ TEST_F(DevPanelTest, CjkLabelsHaveGlyphsAndButtonsDrawAtTheirRectangles) {
     return count;
   };
   EXPECT_GT(lit(0, 200, 100, 230), 2000);  // the button face
-  EXPECT_EQ(lit(0, 0, 400, 190), 0);        // nothing above the panel's buttons
-  EXPECT_EQ(lit(200, 200, 400, 400), 0);    // nor to their right
+  EXPECT_EQ(lit(0, 0, 400, 190), 0);       // nothing above the panel's buttons
+  EXPECT_EQ(lit(200, 200, 400, 400), 0);   // nor to their right
   // The label is drawn in a lighter colour than the button face.
   int light = 0;
   for (int y = 200; y < 230; ++y) {

@@ -19,9 +19,15 @@ TEST(Input, EveryGameKeyIsPressedHeldAndReleasedOnTheRightFrames) {
     SDL_Keycode code;
     Key key;
   };
-  const Case cases[] = {{SDLK_SPACE, Key::Space},         {SDLK_ESCAPE, Key::Escape},   {SDLK_EQUALS, Key::Plus},
-                        {SDLK_PLUS, Key::Plus},           {SDLK_KP_PLUS, Key::KeypadPlus}, {SDLK_MINUS, Key::Minus},
-                        {SDLK_KP_MINUS, Key::KeypadMinus}, {SDLK_LCTRL, Key::LeftCtrl}, {SDLK_e, Key::E}};
+  const Case cases[] = {{SDLK_SPACE, Key::Space},
+                        {SDLK_ESCAPE, Key::Escape},
+                        {SDLK_EQUALS, Key::Plus},
+                        {SDLK_PLUS, Key::Plus},
+                        {SDLK_KP_PLUS, Key::KeypadPlus},
+                        {SDLK_MINUS, Key::Minus},
+                        {SDLK_KP_MINUS, Key::KeypadMinus},
+                        {SDLK_LCTRL, Key::LeftCtrl},
+                        {SDLK_e, Key::E}};
   for (const Case& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.code));
     InputState input;

@@ -71,7 +71,8 @@ TEST_F(VideoTest, LoopRunsFramesInOrderCapsTheRateAndEndsOnQuit) {
   callbacks.draw = [&](Renderer&, float) { ++draws; };
   callbacks.targetFrameRate = [] { return 120; };
   AppLoop loop(renderer, input, callbacks,
-               {[&] { return now; }, [&](std::int64_t ns) {
+               {[&] { return now; },
+                [&](std::int64_t ns) {
                   waits.push_back(ns);
                   now += ns;
                 }});

@@ -37,7 +37,8 @@ TEST(TurnedRect, TurnedScaledAndMirroredQuadsBecomeCopiesThatLandOnTheSameCorner
       for (Vec2 scale : {Vec2{1, 1}, Vec2{2.5f, 0.4f}}) {
         SCOPED_TRACE(testing::Message() << degrees << " degrees, mirrored " << mirrored << ", scale " << scale.x);
         const float a = degrees * kPi / 180;
-        const Vec2 ax{std::cos(a) * scale.x * (mirrored ? -1.0f : 1.0f), std::sin(a) * scale.x * (mirrored ? -1.0f : 1.0f)};
+        const Vec2 ax{std::cos(a) * scale.x * (mirrored ? -1.0f : 1.0f),
+                      std::sin(a) * scale.x * (mirrored ? -1.0f : 1.0f)};
         const Vec2 ay{-std::sin(a) * scale.y, std::cos(a) * scale.y};
         const auto quad = Place({300, 200}, 40, 20, ax, ay);
         const std::optional<TurnedRect> r = QuadAsTurnedRect(quad);
@@ -58,11 +59,12 @@ TEST(TurnedRect, TurnedScaledAndMirroredQuadsBecomeCopiesThatLandOnTheSameCorner
 TEST(TurnedRect, ShearedDegenerateAndNonParallelQuadsStayTriangles) {
   // A turned child under a squashed parent: the texture's axes are no longer square.
   const float a = 40 * kPi / 180;
-  const auto sheared = Place({0, 0}, 10, 10, {2 * std::cos(a), 0.5f * std::sin(a)}, {-2 * std::sin(a), 0.5f * std::cos(a)});
+  const auto sheared =
+      Place({0, 0}, 10, 10, {2 * std::cos(a), 0.5f * std::sin(a)}, {-2 * std::sin(a), 0.5f * std::cos(a)});
   EXPECT_FALSE(QuadAsTurnedRect(sheared));
-  EXPECT_FALSE(QuadAsTurnedRect({Vec2{0, 0}, Vec2{0, 0}, Vec2{0, 5}, Vec2{0, 5}}));      // no width
-  EXPECT_FALSE(QuadAsTurnedRect({Vec2{0, 0}, Vec2{10, 0}, Vec2{12, 7}, Vec2{0, 5}}));    // a corner off
-  EXPECT_TRUE(QuadAsTurnedRect({Vec2{0, 0}, Vec2{10, 0}, Vec2{10, 5}, Vec2{0, 5}}));     // the plain one
+  EXPECT_FALSE(QuadAsTurnedRect({Vec2{0, 0}, Vec2{0, 0}, Vec2{0, 5}, Vec2{0, 5}}));    // no width
+  EXPECT_FALSE(QuadAsTurnedRect({Vec2{0, 0}, Vec2{10, 0}, Vec2{12, 7}, Vec2{0, 5}}));  // a corner off
+  EXPECT_TRUE(QuadAsTurnedRect({Vec2{0, 0}, Vec2{10, 0}, Vec2{10, 5}, Vec2{0, 5}}));   // the plain one
 }
 
 }  // namespace

@@ -153,7 +153,8 @@ TEST_P(BadSceneTest, FailsToLoadNamingTheNodeKeyAndValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, BadSceneTest,
-    ::testing::Values(BadScene{"missing_method", {"missing_method.json", "Canvas/OkBtn", "onClick", "Screen", "NoSuchMethod"}},
+    ::testing::Values(BadScene{"missing_method",
+                               {"missing_method.json", "Canvas/OkBtn", "onClick", "Screen", "NoSuchMethod"}},
                       BadScene{"wrong_arg", {"Canvas/OkBtn", "ChooseCard", "int", "a string"}},
                       BadScene{"bad_fill", {"Canvas/Bar", "fillMethod", "Radial360", "\"Diagonal\""}},
                       BadScene{"bad_image_type", {"Canvas/Panel", "imageType", "sliced", "\"tiled\""}}));

@@ -70,8 +70,8 @@ TEST_F(UiTest, AFlexibleGridWithoutAStepHasOneColumn) {
     float cell, spacing;
     int columns;
   };
-  for (const Case& c : {Case{100, 10, 3}, Case{100, 100, 2}, Case{30, -30, 1}, Case{30, -40, 1}, Case{1e-30f, 0, 3},
-                        Case{0, 0, 1}}) {
+  for (const Case& c :
+       {Case{100, 10, 3}, Case{100, 100, 2}, Case{30, -30, 1}, Case{30, -40, 1}, Case{1e-30f, 0, 3}, Case{0, 0, 1}}) {
     SCOPED_TRACE(std::to_string(c.cell) + " + " + std::to_string(c.spacing));
     layout->cellSize = {c.cell, 20};
     layout->spacing = {c.spacing, 5};
@@ -141,8 +141,8 @@ TEST_F(DrawTest, CanvasDrawsOverTheStageInTreeOrderWithGroupAlphaAndTint) {
   group->alpha = 0.5f;
   const auto frame = Frame();
   ASSERT_EQ(frame.size(), 3u);
-  EXPECT_EQ(frame[0].color, (engine::Rgba8{0, 255, 0, 255}));   // sorting order 0 first
-  EXPECT_EQ(frame[1].color, (engine::Rgba8{0, 0, 255, 255}));   // then 5
+  EXPECT_EQ(frame[0].color, (engine::Rgba8{0, 255, 0, 255}));      // sorting order 0 first
+  EXPECT_EQ(frame[1].color, (engine::Rgba8{0, 0, 255, 255}));      // then 5
   EXPECT_EQ(frame[2].color, (engine::Rgba8{255, 255, 255, 128}));  // the scroll view's image, faded
   EXPECT_EQ(frame[2].dest, (engine::RectF{0, 600, 300, 200}));
   // The stage sprite is 1 x 1 world unit at the camera's centre.
@@ -166,10 +166,9 @@ TEST_F(DrawTest, FillsCutTheImage) {
   };
   using M = engine::FillMethod;
   using O = engine::FillOrigin;
-  for (const Case& c : {Case{M::Horizontal, O::Left, 0.25f, {1000, 0, 50, 20}},
-                        Case{M::Horizontal, O::Right, 0.25f, {1150, 0, 50, 20}},
-                        Case{M::Vertical, O::Bottom, 0.5f, {1000, 10, 200, 10}},
-                        Case{M::Vertical, O::Top, 0.5f, {1000, 0, 200, 10}}}) {
+  for (const Case& c :
+       {Case{M::Horizontal, O::Left, 0.25f, {1000, 0, 50, 20}}, Case{M::Horizontal, O::Right, 0.25f, {1150, 0, 50, 20}},
+        Case{M::Vertical, O::Bottom, 0.5f, {1000, 10, 200, 10}}, Case{M::Vertical, O::Top, 0.5f, {1000, 0, 200, 10}}}) {
     image->fillMethod = c.method;
     image->fillOrigin = c.origin;
     image->SetFillAmount(c.amount);

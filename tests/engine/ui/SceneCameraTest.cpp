@@ -24,14 +24,14 @@ TEST_F(SceneCameraTest, CameraAndCanvasFitEveryOutputAndAnEmptyOutputChangesNoth
     float match;
   };
   const Case cases[] = {
-      {2560, 1080, {0.125f, 0, 0.75f, 1}, 1},             // wider: bars left and right, match height
-      {1600, 1200, {0, 0.125f, 1, 0.75f}, 0},             // taller: bars above and below
-      {1920, 1080, {0, 0, 1, 1}, 0},                      // exactly 16:9
-      {1280, 720, {0, 0, 1, 1}, 0},                       // 16:9, smaller
-      {1080, 1920, {0, 0.341797f, 1, 0.316406f}, 0},      // portrait
-      {1366, 768, {0.000244f, 0, 0.999512f, 1}, 1},       // a hair wider than 16:9
-      {2160, 1080, {0.0555556f, 0, 0.888889f, 1}, 1},     // 2:1
-      {2560, 0, {0.0555556f, 0, 0.888889f, 1}, 1},        // minimised: the last fit (2:1) stays
+      {2560, 1080, {0.125f, 0, 0.75f, 1}, 1},          // wider: bars left and right, match height
+      {1600, 1200, {0, 0.125f, 1, 0.75f}, 0},          // taller: bars above and below
+      {1920, 1080, {0, 0, 1, 1}, 0},                   // exactly 16:9
+      {1280, 720, {0, 0, 1, 1}, 0},                    // 16:9, smaller
+      {1080, 1920, {0, 0.341797f, 1, 0.316406f}, 0},   // portrait
+      {1366, 768, {0.000244f, 0, 0.999512f, 1}, 1},    // a hair wider than 16:9
+      {2160, 1080, {0.0555556f, 0, 0.888889f, 1}, 1},  // 2:1
+      {2560, 0, {0.0555556f, 0, 0.888889f, 1}, 1},     // minimised: the last fit (2:1) stays
       {0, 1080, {0.0555556f, 0, 0.888889f, 1}, 1},
   };
   Load("camera");

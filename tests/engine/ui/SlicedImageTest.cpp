@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "UiFixture.h"
 #include "engine/core/Log.h"
 #include "engine/io/TempDir.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/UiImage.h"
-#include "UiFixture.h"
 
 namespace engine {
 namespace {

@@ -13,9 +13,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiText.h"
 #include "engine/ui/SceneDraw.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "engine/ui/WorldSprites.h"
 
 namespace uitest {
@@ -46,10 +46,12 @@ TEST_F(UiTest, ButtonTintFollowsHoverPressAndDisabled) {
       // Still held but dragged off: no longer drawn pressed.
       {"held off it", [&] { driver->Leave(); }, {1, 1, 1, 0.8f}},
       {"released", [&] { ui.PointerUp(); }, {1, 1, 1, 0.8f}},
-      {"disabled while hovered", [&] {
+      {"disabled while hovered",
+       [&] {
          driver->Hover("Canvas/Stage/Card");
          button.SetInteractable(false);
-       }, {1, 1, 1, 0.4f}},
+       },
+       {1, 1, 1, 0.4f}},
       {"enabled again", [&] { button.SetInteractable(true); }, {0.5f, 1, 1, 0.8f}},
   };
   for (const Step& s : steps) {
@@ -168,13 +170,31 @@ TEST_F(WorldTextTest, LabelsLayOutOnceAndAgainOnlyWhenTheirTextSizeColourOrBoxCh
     int labelLayouts, shotLayouts, glyphs;
   };
   const Step steps[] = {
-      {"fades", [&] { label->color.a = 0.5f; shot->color.a = 0.5f; }, 1, 1, 6},
-      {"moves", [&] { shot->GetNode().SetLocalPosition({2, 1, 0}); title->SetLocalPosition({50, 50, 0}); }, 1, 1, 6},
+      {"fades",
+       [&] {
+         label->color.a = 0.5f;
+         shot->color.a = 0.5f;
+       },
+       1, 1, 6},
+      {"moves",
+       [&] {
+         shot->GetNode().SetLocalPosition({2, 1, 0});
+         title->SetLocalPosition({50, 50, 0});
+       },
+       1, 1, 6},
       {"new text", [&] { label->SetText("第三回合 金山寺"); }, 2, 1, 7 + 2},
       {"the same text set again", [&] { label->SetText("第三回合 金山寺"); }, 2, 1, 9},
       {"font size", [&] { label->fontSize = 40; }, 3, 1, 9},
-      {"narrower box", [&] { rect->sizeDelta = {100, 80}; }, 4, 1, 9},
-      {"colour", [&] { shot->color = {1, 0, 0, 1}; }, 4, 2, 9},
+      {"narrower box",
+       [&] {
+         rect->sizeDelta = {100, 80};
+       },
+       4, 1, 9},
+      {"colour",
+       [&] {
+         shot->color = {1, 0, 0, 1};
+       },
+       4, 2, 9},
       {"stage text's width", [&] { shot->width = 30; }, 4, 3, 9},
   };
   for (const Step& s : steps) {

@@ -14,9 +14,9 @@
 #include "game/battle/RegisterBattleTypes.h"
 #include "game/battle/controller/BallGroudBaseControll.h"
 #include "game/battle/controller/BallGroudBaseView.h"
+#include "game/data/DataFixture.h"
 #include "game/data/GameUtilTools.h"
 #include "game/data/LanguageWidgetTypes.h"
-#include "game/data/DataFixture.h"
 #include "game/state/BaseData.h"
 #include "game/state/GameTimeController.h"
 #include "game/state/records/MonsterInstInfo.h"
@@ -58,8 +58,10 @@ class BattleWorldTest : public DataTest {
     world->KeepOnSceneLoad(main);
     world->KeepOnSceneLoad(&view->GetNode());
     StageMonster::SetRecordReader([this](const StageMonster::Object&) { return monster.get(); });
-    StageMonster::SetHurtHandler([this](const StageMonster::Object&, const std::string& id, int num, int hurtType,
-                                        DamageTypeEnum type) { hits.push_back({id, num, hurtType, type}); });
+    StageMonster::SetHurtHandler(
+        [this](const StageMonster::Object&, const std::string& id, int num, int hurtType, DamageTypeEnum type) {
+          hits.push_back({id, num, hurtType, type});
+        });
   }
 
   void TearDown() override {

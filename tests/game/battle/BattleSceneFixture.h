@@ -90,7 +90,8 @@ class BattleSceneTest : public ::testing::Test {
       ctl->CardInBox(id);
     }
     BaseData::NowGameBaseOpear = BaseData::GameDpsWarrInfo->WarrOpearName;
-    if (ctl->GameUICtl) ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, GUIManager::VieName::FirstWarrChooseView);
+    if (ctl->GameUICtl)
+      ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, GUIManager::VieName::FirstWarrChooseView);
   }
 
   void CloseGuide() {

@@ -195,13 +195,14 @@ TEST_F(ChorusTest, MoveLineMembersOwnATopLevelMarkerThatLeavesWithThem) {
   // From + (To - From) / 4.01 x r, with r by sort id mod 8: the ninth and tenth start as the first two.
   EXPECT_EQ(members[8]->MoveType10BasePos->WorldPosition(), members[0]->MoveType10BasePos->WorldPosition());
   EXPECT_EQ(members[9]->MoveType10BasePos->WorldPosition(), members[1]->MoveType10BasePos->WorldPosition());
-  EXPECT_LT(Dist(members[1]->MoveType10BasePos->WorldPosition(), Vec3{-3 + 6 / 4.01f * 2, -1 + 2 / 4.01f * 2, 0}), 1e-5f);
+  EXPECT_LT(Dist(members[1]->MoveType10BasePos->WorldPosition(), Vec3{-3 + 6 / 4.01f * 2, -1 + 2 / 4.01f * 2, 0}),
+            1e-5f);
   EXPECT_EQ(members[1]->MoveType10BasePos->Parent(), nullptr);
   // Out to the middle, then back to its own marker.
   for (int i = 0; i < 400; ++i) Frames(1);
   EXPECT_TRUE(members[1]->HasTarget());
 
-  members[0]->HideThisChorus();       // leaves by a knock-back
+  members[0]->HideThisChorus();            // leaves by a knock-back
   world->Destroy(&members[1]->GetNode());  // cleared at a fight's end
   Frames(1);
   EXPECT_EQ(markers(), 8);

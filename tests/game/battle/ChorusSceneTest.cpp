@@ -55,8 +55,8 @@ TEST_F(ChorusScene, TheChorusLeadFieldsThreePlainAndThreeGreenMembers) {
   StartFight();
   const auto members = Members();
   ASSERT_EQ(members.size(), 6u);
-  EXPECT_THAT(BaseData::ChorusPreDic.Keys(), ::testing::ElementsAre("chorus-4000", "chorus-4001", "chorus-4002", "chorus-4003",
-                                                                    "chorus-4004", "chorus-4005"));
+  EXPECT_THAT(BaseData::ChorusPreDic.Keys(), ::testing::ElementsAre("chorus-4000", "chorus-4001", "chorus-4002",
+                                                                    "chorus-4003", "chorus-4004", "chorus-4005"));
   for (int i = 0; i < 6; ++i) {
     const ChorusPreControll& m = *members[static_cast<std::size_t>(i)];
     EXPECT_EQ(m.ChorusSortID, i);
@@ -88,8 +88,8 @@ TEST_F(ChorusScene, AMemberSentBackFreesItsSlotForTheNextOne) {
   second->BackThisChorus();
   EXPECT_EQ(BaseData::ChorusPreDic.Count(), 5u);
   ctl->GroudView->MainTheaterCtl->ChorusOneIn(0);
-  EXPECT_THAT(BaseData::ChorusPreDic.Keys(), ::testing::ElementsAre("chorus-4000", "chorus-4006", "chorus-4002", "chorus-4003",
-                                                                    "chorus-4004", "chorus-4005"));
+  EXPECT_THAT(BaseData::ChorusPreDic.Keys(), ::testing::ElementsAre("chorus-4000", "chorus-4006", "chorus-4002",
+                                                                    "chorus-4003", "chorus-4004", "chorus-4005"));
   EXPECT_EQ(Members()[1]->ChorusSortID, 6);
 }
 
@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Formations, EveryFormation,
                                            WarriorSkillEnum::BaoChorus3Tail, WarriorSkillEnum::BaoChorus4TwinLong,
                                            WarriorSkillEnum::BaoChorus5HeLong, WarriorSkillEnum::BaoChorus6CheSiMen,
                                            WarriorSkillEnum::BaoChorus7KeyHead, WarriorSkillEnum::BaoChorus8Fence,
-                                           WarriorSkillEnum::BaoChorus9HalfCircle, WarriorSkillEnum::BaoChorus10MoveLine),
+                                           WarriorSkillEnum::BaoChorus9HalfCircle,
+                                           WarriorSkillEnum::BaoChorus10MoveLine),
                          [](const auto& info) { return EnumToString(info.param); });
 
 TEST_F(ChorusScene, ACoreTakenShowsItsIconOnceThePauseButtonIsPressed) {

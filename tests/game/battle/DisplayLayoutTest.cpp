@@ -179,7 +179,8 @@ class DisplayLayout : public BattleWorldTest, public ::testing::WithParamInterfa
     for (int i = 0; i < static_cast<int>(BaseData::GameSongItemDic.size()); ++i) {
       // The song with the longest name.
       const auto songs = BaseData::GameSongItemDic.Values();
-      if (songs[static_cast<std::size_t>(i)]->SongName.size() > songs[static_cast<std::size_t>(BaseData::NowPlaySongName)]->SongName.size())
+      if (songs[static_cast<std::size_t>(i)]->SongName.size() >
+          songs[static_cast<std::size_t>(BaseData::NowPlaySongName)]->SongName.size())
         BaseData::NowPlaySongName = i;
     }
     ui->PlaySong();

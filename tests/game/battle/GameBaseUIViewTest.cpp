@@ -130,9 +130,10 @@ TEST_F(DisplayTest, LeadRowsAppearInTableOrderAndLaterOnesAreAppended) {
   display->RefreshWarrOneInfoList(&lead, display->WarrOneInfoParent.Get());
   const int attack = lead.TotalAttack();
   EXPECT_THAT(Rows(display->WarrOneInfoParent.Get()),
-              ::testing::ElementsAre(Label(T::WarrAttack) + " " + std::to_string(attack),
-                                     Label(T::WarrAttackSpeed) + " " + std::to_string(lead.WarrNowAttackTimePercent()) + "%",
-                                     Label(T::WarrBigAttack) + " " + std::to_string(BaseData::GameDpsWarrInfo->CalBigBaseDamage())));
+              ::testing::ElementsAre(
+                  Label(T::WarrAttack) + " " + std::to_string(attack),
+                  Label(T::WarrAttackSpeed) + " " + std::to_string(lead.WarrNowAttackTimePercent()) + "%",
+                  Label(T::WarrBigAttack) + " " + std::to_string(BaseData::GameDpsWarrInfo->CalBigBaseDamage())));
   // Mid-fight the lead gains a crit chance and a dodge: their rows come after the ones shown.
   BaseData::GameDpsWarrInfo->WarrSkillTypeList.push_back(WarriorSkillEnum::AddNormalCritiAttack);
   OwnCore(CoreEffectEnum::DodgeUP1, {12});
@@ -193,7 +194,7 @@ TEST_F(DisplayTest, DebuffIconsFollowTheMonstersListAndHoverReadsItNow) {
   mon.AddBadBuff("w2", GameMonsterBuffEnum::B_Poison, {3});
   mon.BadBuffList.push_back({GameMonsterBuffEnum::B_Slow, "w3", 0, 0, 4, {}});
   mon.BadBuffList.push_back({GameMonsterBuffEnum::B_Weak, "w4", 0, 0, 7, {}});  // a second entry of one kind
-  BaseData::GameMonsterBuffDic.Remove(GameMonsterBuffEnum::B_Slow);           // a player's table without the row
+  BaseData::GameMonsterBuffDic.Remove(GameMonsterBuffEnum::B_Slow);             // a player's table without the row
   engine::LogCapture log;
   display->RefreshMonBuffList();
   std::vector<MonsterBuffItem*> icons;
@@ -219,7 +220,8 @@ TEST_F(DisplayTest, CoreIconsAndTheCoreButtonFollowOwnershipAndPause) {
   display->RefreshCoreList();
   EXPECT_FALSE(display->UpCoreBtn->interactable);  // nothing owned
   OwnCore(CoreEffectEnum::DodgeUP1, {12}, 2);
-  BaseData::SetGameCoreList = {CoreEffectEnum::none, CoreEffectEnum::none, CoreEffectEnum::DodgeUP1, CoreEffectEnum::none};
+  BaseData::SetGameCoreList = {CoreEffectEnum::none, CoreEffectEnum::none, CoreEffectEnum::DodgeUP1,
+                               CoreEffectEnum::none};
   display->RefreshCoreList();
   EXPECT_FALSE(display->UpCoreBtn->interactable);  // the game runs
   BaseData::_TimeIsPause = true;

@@ -61,7 +61,8 @@ TEST_P(BrokenPlayerFiles, StartUpCompletesKeepsTheFileAsideAndWritesDefaults) {
   // The warning names the file, and "LoadGameDateOne" leads it.
   bool named = false;
   for (const std::string& line : capture.Texts())
-    named = named || (line.rfind("LoadGameDateOne", 0) == 0 && line.find(UserFile(c.file).string()) != std::string::npos);
+    named =
+        named || (line.rfind("LoadGameDateOne", 0) == 0 && line.find(UserFile(c.file).string()) != std::string::npos);
   EXPECT_TRUE(named);
 }
 
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
     StartUp, BrokenPlayerFiles,
     ::testing::Values(BrokenFile{"SettingsNumberTooLarge", "gamedata.txt", Damage::NumberTooLarge, R"("Music":"0.5")"},
                       BrokenFile{"SettingsLink", "gamedata.txt", Damage::Link, R"("Music":"0.5")"},
-                      BrokenFile{"SaveNumberTooLarge", "save/savedata.txt", Damage::NumberTooLarge, R"("GameGold":"0")"},
+                      BrokenFile{"SaveNumberTooLarge", "save/savedata.txt", Damage::NumberTooLarge,
+                                 R"("GameGold":"0")"},
                       BrokenFile{"SaveLink", "save/savedata.txt", Damage::Link, R"("GameGold":"0")"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -81,7 +83,8 @@ TEST_F(DataTest, AnOverflowingNumberIsNamedByLineColumnAndKey) {
 
   JsonTextFault fault;
   EXPECT_FALSE(TryParseJsonText("[{\"uniqueID\":\"a\"},\n {\"uniqueID\":\"b\", \"List\":[1, -1e999]}]", &fault));
-  EXPECT_EQ(fault.Text(), "line 2, column 30: row 2 (uniqueID \"b\"): key \"List[1]\": number overflow parsing '-1e999'");
+  EXPECT_EQ(fault.Text(),
+            "line 2, column 30: row 2 (uniqueID \"b\"): key \"List[1]\": number overflow parsing '-1e999'");
   EXPECT_FALSE(TryParseJsonText("[1, 2,", &fault));
   EXPECT_EQ(fault.line, 1u);
   EXPECT_EQ(fault.column, 7u);
@@ -93,10 +96,9 @@ TEST(SaveLogLine, EscapesControlsAndBadBytesAndCapsLongTexts) {
     std::string text, logged;
   };
   for (const Case& c : {Case{R"({"GameGold":"57"})", R"({"GameGold":"57"})"},
-                        Case{"a\nb\tc\x01\x7f", "a\\nb\\tc\\x01\\x7F"},
-                        Case{"\xff\xfe{}", "\\xFF\\xFE{}"},
+                        Case{"a\nb\tc\x01\x7f", "a\\nb\\tc\\x01\\x7F"}, Case{"\xff\xfe{}", "\\xFF\\xFE{}"},
                         Case{"\xc2\x85 \xe8\x8c\xb6", "\\u0085 \xe8\x8c\xb6"},  // a C1 control, then a CJK character
-                        Case{"\xe8\x8c", "\\xE8\\x8C"}}) {                     // a character cut short
+                        Case{"\xe8\x8c", "\\xE8\\x8C"}}) {                      // a character cut short
     EXPECT_EQ(record_text::LogLineOf(c.text), c.logged);
   }
   const std::string big(50000, 'x');

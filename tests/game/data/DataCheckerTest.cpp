@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "DataFixture.h"
 #include <stdlib.h>
+#include "DataFixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -21,7 +21,6 @@
 #include "game/state/records/MonsterInstInfo.h"
 
 namespace {
-
 
 std::string ReadText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -99,7 +98,8 @@ std::vector<BrokenTable> BrokenTables() {
   const std::filesystem::path path = std::filesystem::path(OPERA_TEST_DATA_DIR) / "datacheck" / "broken_tables.json";
   std::vector<BrokenTable> out;
   for (const ordered_json& c : ordered_json::parse(ReadText(path)))
-    out.push_back({c.at("rule").get<std::string>(), c.value("language", std::string("cn")), c.at("file").get<std::string>(), c});
+    out.push_back(
+        {c.at("rule").get<std::string>(), c.value("language", std::string("cn")), c.at("file").get<std::string>(), c});
   return out;
 }
 
@@ -112,10 +112,8 @@ ordered_json* FindRow(ordered_json& rows, const std::string& id) {
 
 void SetKeys(ordered_json& row, const ordered_json& set) {
   for (auto it = set.begin(); it != set.end(); ++it) {
-    if (it->is_null())
-      row.erase(it.key());
-    else
-      row[it.key()] = *it;
+    if (it->is_null()) row.erase(it.key());
+    else row[it.key()] = *it;
   }
 }
 
@@ -168,8 +166,10 @@ TEST_F(ShippedDataTest, PerUserCopiesTheGameCannotUseAreNamed) {
   WriteUserFile("cn/warr2.json", "[{\"uniqueID\":\"W1\",\n  \"WarrHP\": 1e400}]");
   DataCheckReport report;
   ASSERT_NO_THROW(report = CheckGameData("cn"));
-  EXPECT_TRUE(report.Has({"cn/warr2.json: row \"W1\": key \"WarrHP\"", "line 2, column 13", "number overflow"})) << report.Text();
-  EXPECT_TRUE(report.Has({"the game cannot load it", UserFile("cn/warr2.json").string(), "line 2, column 13"})) << report.Text();
+  EXPECT_TRUE(report.Has({"cn/warr2.json: row \"W1\": key \"WarrHP\"", "line 2, column 13", "number overflow"}))
+      << report.Text();
+  EXPECT_TRUE(report.Has({"the game cannot load it", UserFile("cn/warr2.json").string(), "line 2, column 13"}))
+      << report.Text();
   RemoveUserFile("cn/warr2.json");
 
   const std::filesystem::path target = userDir_ / "my-operas.json";

@@ -85,7 +85,8 @@ TEST_F(PackagedReaders, AGetRepliesOnALaterFrameAndNotForADestroyedOwner) {
   auto* owner = node->AddComponent<engine::Behaviour>();
   DataRequests& requests = DataRequests::Of(world);
   requests.Get("file://" + (Fixture() / kSong).string(), [&](const DataResponse& r) { reply = r; });
-  requests.Get("file://" + (Fixture() / kSong).string(), [&](const DataResponse&) { ++ownedReplies; }, owner);
+  requests.Get(
+      "file://" + (Fixture() / kSong).string(), [&](const DataResponse&) { ++ownedReplies; }, owner);
   EXPECT_FALSE(reply.has_value()) << "a GET must not reply inside the call";
   world.Destroy(node);
   world.Step(kDt);

@@ -44,12 +44,23 @@ TEST_F(Tables, InItDataReadsSettingsSaveAndTheFifteenTablesInOrder) {
   BaseData::InItData();
   EXPECT_FALSE(BaseData::_TimeIsPause);
   EXPECT_TRUE(_GameUtilTools::LoadErrors().empty()) << _GameUtilTools::LoadErrors().front();
-  const Strings expected{"gamedata.txt",          "save/savedata.txt",     "languageText.json",
-                         "cn/RoundMonster3.json", "cn/baike.json",         "cn/song.json",
-                         "base/groudlevel.json",  "cn/effectSkill.json",   "cn/corePart.json",
-                         "cn/gamebuff.json",      "cn/operalist.json",     "cn/NeItem.json",
-                         "cn/ChorusBlockingItem.json", "cn/GameCapable.json", "cn/MonsterAbility.json",
-                         "cn/warr2.json",         "base/basedata.json"};
+  const Strings expected{"gamedata.txt",
+                         "save/savedata.txt",
+                         "languageText.json",
+                         "cn/RoundMonster3.json",
+                         "cn/baike.json",
+                         "cn/song.json",
+                         "base/groudlevel.json",
+                         "cn/effectSkill.json",
+                         "cn/corePart.json",
+                         "cn/gamebuff.json",
+                         "cn/operalist.json",
+                         "cn/NeItem.json",
+                         "cn/ChorusBlockingItem.json",
+                         "cn/GameCapable.json",
+                         "cn/MonsterAbility.json",
+                         "cn/warr2.json",
+                         "base/basedata.json"};
   EXPECT_EQ(FilesRead(capture), expected);  // "cn" reads no overlay at all
 
   EXPECT_EQ(BaseData::_GameLanguagesDict.Count(), 3u);
@@ -116,7 +127,7 @@ TEST_F(Tables, MissingOrBlankOverlayMeansNoOverlay) {
   engine::LogCapture capture;
   BaseData::InItData();
   EXPECT_TRUE(_GameUtilTools::LoadErrors().empty());
-  EXPECT_EQ(BaseData::GameBaikeItemDic.at("bk1")->BaiKeName, "京剧");                        // no en/baike.json
+  EXPECT_EQ(BaseData::GameBaikeItemDic.at("bk1")->BaiKeName, "京剧");                           // no en/baike.json
   EXPECT_EQ(BaseData::GameEffectSkillDic.at(WarriorSkillEnum::LifeSteal)->EffectName, "吸血");  // blank file
   EXPECT_TRUE(capture.Contains("no overlay"));
   EXPECT_TRUE(capture.Contains("empty overlay"));
@@ -175,19 +186,26 @@ TEST_P(BrokenTables, AreReportedWithFileAndPlace) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, BrokenTables,
     ::testing::Values(
-        BrokenTable{"TwoRowsOfOneKey", "cn/operalist.json",
-                    R"([{"uniqueID":"zhameian","OpearSkillString":"none"},{"uniqueID":"zhameian","OpearSkillString":"none"}])",
-                    {"row 2", "zhameian"}},
-        BrokenTable{"TwoWarriorsOfOneId", "cn/warr2.json",
+        BrokenTable{
+            "TwoRowsOfOneKey",
+            "cn/operalist.json",
+            R"([{"uniqueID":"zhameian","OpearSkillString":"none"},{"uniqueID":"zhameian","OpearSkillString":"none"}])",
+            {"row 2", "zhameian"}},
+        BrokenTable{"TwoWarriorsOfOneId",
+                    "cn/warr2.json",
                     R"([{"uniqueID":"W1","OpearNameString":"none","RoleTypeString":"dpser"},{"uniqueID":"W1"}])",
                     {"row 2", "\"W1\""}},
         BrokenTable{"SyntaxError", "cn/song.json", "[\n{\"uniqueID\": \"a\",}\n]", {"line 2"}},
-        BrokenTable{"NumberTooLargeForADouble", "cn/song.json", "[{\"uniqueID\": \"a\"},\n {\"uniqueID\": \"b\", \"x\": 1e400}]",
+        BrokenTable{"NumberTooLargeForADouble",
+                    "cn/song.json",
+                    "[{\"uniqueID\": \"a\"},\n {\"uniqueID\": \"b\", \"x\": 1e400}]",
                     {"line 2, column 25", "row 2 (uniqueID \"b\")", "key \"x\"", "number overflow"}},
         BrokenTable{"NotAList", "cn/gamebuff.json", R"({"uniqueID":"B_Poison"})", {"expected a list"}},
-        BrokenTable{"WrongValueType", "cn/NeItem.json", R"([{"uniqueID":"Ne1","NeName":5}])",
-                    {"row 1", "Ne1", "NeName"}},
-        BrokenTable{"UnknownEnumMember", "cn/MonsterAbility.json", R"([{"uniqueID":"NoSuchAbility"}])",
+        BrokenTable{
+            "WrongValueType", "cn/NeItem.json", R"([{"uniqueID":"Ne1","NeName":5}])", {"row 1", "Ne1", "NeName"}},
+        BrokenTable{"UnknownEnumMember",
+                    "cn/MonsterAbility.json",
+                    R"([{"uniqueID":"NoSuchAbility"}])",
                     {"row 1", "NoSuchAbility"}},
         BrokenTable{"EmptyFile", "base/basedata.json", "", {"empty"}},
         BrokenTable{"MalformedOverlay", "en/RoundMonster3.json", "[{", {"line 1"}, "en"}),
@@ -211,7 +229,8 @@ TEST_F(Tables, ALinkedTableCopyIsRefusedAndLeftAlone) {
   EXPECT_TRUE(std::filesystem::is_symlink(UserFile("cn/operalist.json")));
   EXPECT_TRUE(KeptAside("cn/operalist.json").empty());
   std::ifstream in(target);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), R"([{"uniqueID":"zhameian","OpearSkillString":"none"}])");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+            R"([{"uniqueID":"zhameian","OpearSkillString":"none"}])");
 }
 
 TEST_F(Tables, AFailingRowLeavesTheRowsAddedBeforeIt) {

@@ -55,7 +55,9 @@ struct FakeDesktopWindow : desktop::DesktopWindow {
   engine::DisplayMode DisplaySize() const override { return display; }
   void SetBorderless(bool on) override { calls.push_back(std::string("borderless ") + (on ? "on" : "off")); }
   void SetAlwaysOnTop(bool on) override { calls.push_back(std::string("on top ") + (on ? "on" : "off")); }
-  void SetPosition(int x, int y) override { calls.push_back("position " + std::to_string(x) + " " + std::to_string(y)); }
+  void SetPosition(int x, int y) override {
+    calls.push_back("position " + std::to_string(x) + " " + std::to_string(y));
+  }
   void SetSize(int w, int h) override { calls.push_back("size " + std::to_string(w) + " " + std::to_string(h)); }
   void Maximize() override { calls.push_back("maximise"); }
 };
@@ -103,8 +105,8 @@ TEST(TransparentWindow, OffWindowsTheSceneStartAppliesTheSdlStandInToTheGamesWin
   world.CreateNode("Desktop")->AddComponent<TransparentWindow>();
   world.Step(1.0f / 60);
   desktop::DesktopWindow::SetCurrent(nullptr);
-  EXPECT_EQ(fake.calls, (std::vector<std::string>{"borderless on", "on top on", "position 0 0", "size 2560 1440",
-                                                  "maximise"}));
+  EXPECT_EQ(fake.calls,
+            (std::vector<std::string>{"borderless on", "on top on", "position 0 0", "size 2560 1440", "maximise"}));
   EXPECT_EQ(capture.Count("TransparentWindow: no glass frame on this platform"), 1);
 
   // Headless: nothing to change, said once.

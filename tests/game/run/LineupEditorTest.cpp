@@ -11,8 +11,8 @@
 #include "engine/ui/RegisterUiTypes.h"
 #include "engine/ui/UiText.h"
 #include "game/run/RegisterRunTypes.h"
-#include "game/run/rewards/RegisterRunTypes.h"
 #include "game/run/lineup/EditCardBoxControll.h"
+#include "game/run/rewards/RegisterRunTypes.h"
 #include "game/run/shared/WarriorCardNewItem.h"
 
 namespace {
@@ -81,10 +81,8 @@ class LineupEditorTest : public RunTest {
   void Choose(const std::string& id) {
     editor->InItCardList();
     auto* card = editor->WarriorCardCtlDic.Find(id + "_");
-    if (card && *card)
-      (*card)->ChooseThisCard();
-    else
-      editor->ChooseOneCard(id);
+    if (card && *card) (*card)->ChooseThisCard();
+    else editor->ChooseOneCard(id);
   }
 
   std::unique_ptr<engine::World> world;

@@ -78,13 +78,13 @@ inline std::vector<std::string> RunInvariantBreaks() {
   std::vector<std::string> breaks;
   if (BaseData::GameTicketNowNum < 0) breaks.push_back("tickets below 0");
   for (CardRef* slot : BaseData::TeamSlots())
-    if (*slot && !BaseData::WarrHaveCardDic.contains((*slot)->uniqueID)) breaks.push_back("seated, not owned: " + (*slot)->uniqueID);
+    if (*slot && !BaseData::WarrHaveCardDic.contains((*slot)->uniqueID))
+      breaks.push_back("seated, not owned: " + (*slot)->uniqueID);
   const auto& seats = BaseData::SetGameCoreList;
   for (std::size_t i = 0; i < seats.size(); ++i) {
     if (seats[i] == CoreEffectEnum::none) continue;
     const auto* copies = BaseData::GameCoreHaveDic.Find(seats[i]);
-    if (!copies || copies->empty())
-      breaks.push_back("seat " + std::to_string(i) + " holds an unowned core");
+    if (!copies || copies->empty()) breaks.push_back("seat " + std::to_string(i) + " holds an unowned core");
     else if (copies->front()->SitSeason != static_cast<int>(i))
       breaks.push_back("seat " + std::to_string(i) + " not carried by the first copy");
   }

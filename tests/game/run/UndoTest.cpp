@@ -108,8 +108,7 @@ TEST_F(UndoTest, EachChoiceOfTheLastWinIsTakenBackAsItsRecordSays) {
          EXPECT_EQ(BaseData::GameHelperWarrInfo1, nullptr);
        }},
       {"a skill upgrade goes one level down", 14, [] { BaseData::GameDpsWarrInfo->SkillLevelNum = 2; },
-       [] { ASSERT_TRUE(rc::UpgradeSkill(0)); },
-       [] { EXPECT_EQ(BaseData::GameDpsWarrInfo->SkillLevelNum, 2); }},
+       [] { ASSERT_TRUE(rc::UpgradeSkill(0)); }, [] { EXPECT_EQ(BaseData::GameDpsWarrInfo->SkillLevelNum, 2); }},
       {"a skill upgrade of a card at level 0 stays at 0", 14, [] {},
        [] {
          ASSERT_TRUE(rc::UpgradeSkill(0));
@@ -192,7 +191,7 @@ TEST_F(UndoTest, AMalformedEntryIsSkippedAndTheRestUndone) {
 // What the lose/undo/re-pay loop must leave equal.
 struct RunSnapshot {
   int tickets, tea, history, rerolls;
-  std::vector<std::tuple<std::string, int, int>> cards;  // id, skill level, seat (-1 none)
+  std::vector<std::tuple<std::string, int, int>> cards;     // id, skill level, seat (-1 none)
   std::vector<std::tuple<CoreEffectEnum, int, int>> cores;  // kind, copies, first copy's seat
   std::vector<CoreEffectEnum> seats;
   GameWarrOpearEnum opera;
@@ -200,8 +199,14 @@ struct RunSnapshot {
 };
 
 RunSnapshot Snapshot() {
-  RunSnapshot s{BaseData::GameTicketNowNum, BaseData::GameGold, static_cast<int>(BaseData::GamePlayerChooseHistoryList.size()),
-                BaseData::TurnReRollCoreNum, {}, {}, BaseData::SetGameCoreList, BaseData::NowGameIsActiveOpear};
+  RunSnapshot s{BaseData::GameTicketNowNum,
+                BaseData::GameGold,
+                static_cast<int>(BaseData::GamePlayerChooseHistoryList.size()),
+                BaseData::TurnReRollCoreNum,
+                {},
+                {},
+                BaseData::SetGameCoreList,
+                BaseData::NowGameIsActiveOpear};
   const auto slots = BaseData::TeamSlots();
   for (const auto& [id, card] : BaseData::WarrHaveCardDic) {
     int seat = -1;

@@ -92,7 +92,8 @@ TEST_F(WarriorChoicesTest, TheSkillUpgradeRaisesOnlyASeatedCardWithSkills) {
   EXPECT_FALSE(rc::UpgradeSkill(0)) << "no skill to raise";
   EXPECT_TRUE(rc::UpgradeSkill(1));
   EXPECT_EQ(BaseData::GameHelperWarrInfo1->SkillLevelNum, 1);
-  EXPECT_EQ(BaseData::GamePlayerChooseHistoryList.back().at(GamePlayerChooseEnum::upwarr), std::vector<std::string>{"H1"});
+  EXPECT_EQ(BaseData::GamePlayerChooseHistoryList.back().at(GamePlayerChooseEnum::upwarr),
+            std::vector<std::string>{"H1"});
 }
 
 TEST_F(WarriorChoicesTest, AnOperaActivatesOnceAndDressesTheLead) {

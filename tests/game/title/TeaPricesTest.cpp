@@ -17,7 +17,7 @@ struct PriceCase {
 
 TEST(TeaPrices, NextPurchaseByLevelAndItsClamps) {
   const PriceCase cases[] = {
-      {10, std::nullopt, 10}, {10, 0, 10},   {10, 1, 20},   {10, 3, 40},
+      {10, std::nullopt, 10}, {10, 0, 10},     {10, 1, 20},        {10, 3, 40},
       {kMax, 1, kMax},        {2, kMax, kMax}, {kMax, kMax, kMax},  // would wrap to a small or negative price
       {1, kMax - 1, kMax},
   };

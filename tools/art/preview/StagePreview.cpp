@@ -26,8 +26,8 @@ void Backdrop(const std::string& sprite, engine::Vec3 at, float ppu, int order) 
 }
 
 // A model as the stage seats it: the root at the seat, scaled; a still portrait sits 12 units up.
-void Model(const std::string& id, bool still, const std::string& folder, engine::Vec3 at, float scale, bool flip, int order,
-           const std::string& animation) {
+void Model(const std::string& id, bool still, const std::string& folder, engine::Vec3 at, float scale, bool flip,
+           int order, const std::string& animation) {
   engine::Node* model = gWorld->CreateNode(id);
   model->SetLocalPosition(at);
   model->SetLocalScale({scale, scale, 1});
@@ -61,8 +61,10 @@ int main(int argc, char** argv) {
   }
   const int width = argc >= 4 ? std::atoi(argv[2]) : 1920, height = argc >= 4 ? std::atoi(argv[3]) : 1080;
   std::string error;
-  auto files = engine::FileSystem::Mount({std::string(OPERA_SOURCE_DIR) + "/assets", std::string(OPERA_PREVIEW_USER_DIR),
-                                          {std::string(OPERA_GENERATED_ASSETS_DIR)}}, &error);
+  auto files = engine::FileSystem::Mount({std::string(OPERA_SOURCE_DIR) + "/assets",
+                                          std::string(OPERA_PREVIEW_USER_DIR),
+                                          {std::string(OPERA_GENERATED_ASSETS_DIR)}},
+                                         &error);
   if (!files) {
     std::cerr << error << "\n";
     return 1;

@@ -15,11 +15,11 @@ struct Slice {
 };
 
 struct Picture {
-  std::string path;    // resource path, "UI/bufficon/UPCoreHP"
+  std::string path;  // resource path, "UI/bufficon/UPCoreHP"
   std::string svg;
   int width = 0, height = 0;
   std::optional<Slice> slice;  // written beside the PNG as "<path>.slice.json"
-  std::string origin;  // the generator or the source file, for error messages
+  std::string origin;          // the generator or the source file, for error messages
 };
 
 struct SkeletonFile {

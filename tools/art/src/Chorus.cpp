@@ -19,25 +19,29 @@ struct ChorusColour {
 };
 
 // Member kinds 1 to 5 are green, red, purple, blue and yellow; the plain figure wears cream.
-const ChorusColour kChorus[] = {{"plain", {226, 214, 190}}, {"green", {96, 170, 110}}, {"red", {214, 90, 70}},
-                                {"purple", {160, 110, 180}}, {"blue", {96, 140, 206}}, {"yellow", {232, 196, 84}}};
+const ChorusColour kChorus[] = {{"plain", {226, 214, 190}},  {"green", {96, 170, 110}}, {"red", {214, 90, 70}},
+                                {"purple", {160, 110, 180}}, {"blue", {96, 140, 206}},  {"yellow", {232, 196, 84}}};
 
 std::string ChorusHead(Rgb tunic) {
   const double w = Px(4), h = Px(4.5);
-  std::string out = Ellipse(w / 2, h * 0.58, w * 0.36, h * 0.36, Fill(Rgb{246, 226, 212}) + " " + Stroke(palette::kInk, 1.5));
+  std::string out =
+      Ellipse(w / 2, h * 0.58, w * 0.36, h * 0.36, Fill(Rgb{246, 226, 212}) + " " + Stroke(palette::kInk, 1.5));
   // The runner's tall black hat with a coloured pompom.
-  out += Path("M" + N(w * 0.16) + " " + N(h * 0.42) + " L" + N(w * 0.26) + " 4 H" + N(w * 0.74) + " L" + N(w * 0.84) + " " + N(h * 0.42) + " Z",
+  out += Path("M" + N(w * 0.16) + " " + N(h * 0.42) + " L" + N(w * 0.26) + " 4 H" + N(w * 0.74) + " L" + N(w * 0.84) +
+                  " " + N(h * 0.42) + " Z",
               Fill(palette::kInk));
   out += Circle(w / 2, 8, 7, Fill(tunic.Darker(0.1)) + " " + Stroke(palette::kInk, 1));
   out += Circle(w * 0.38, h * 0.6, 2.6, Fill(palette::kInk)) + Circle(w * 0.62, h * 0.6, 2.6, Fill(palette::kInk));
-  out += Path("M" + N(w * 0.44) + " " + N(h * 0.76) + " q" + N(w * 0.06) + " 4 " + N(w * 0.12) + " 0", "fill=\"none\" " + Stroke(palette::kLacquer, 2));
+  out += Path("M" + N(w * 0.44) + " " + N(h * 0.76) + " q" + N(w * 0.06) + " 4 " + N(w * 0.12) + " 0",
+              "fill=\"none\" " + Stroke(palette::kLacquer, 2));
   return out;
 }
 
 std::string ChorusBody(Rgb tunic) {
   const double w = Px(6), h = Px(7);
-  std::string out = Path("M" + N(w * 0.25) + " 4 H" + N(w * 0.75) + " L" + N(w * 0.92) + " " + N(h - 4) + " H" + N(w * 0.08) + " Z",
-                         Fill(tunic) + " " + Stroke(tunic.Darker(0.35), 2.5));
+  std::string out =
+      Path("M" + N(w * 0.25) + " 4 H" + N(w * 0.75) + " L" + N(w * 0.92) + " " + N(h - 4) + " H" + N(w * 0.08) + " Z",
+           Fill(tunic) + " " + Stroke(tunic.Darker(0.35), 2.5));
   out += Rect(w * 0.12, h * 0.55, w * 0.76, 10, 3, Fill(palette::kInk));
   // The character for "brave" on the chest, as the runners' jackets carry it.
   out += Circle(w / 2, h * 0.33, 18, Fill(palette::kPaper) + " " + Stroke(palette::kInk, 1.5));
@@ -48,14 +52,15 @@ std::string ChorusBody(Rgb tunic) {
 std::string ChorusLeg(Rgb tunic) {
   const double w = Px(2), h = Px(5.5);
   return Rect(w * 0.18, 0, w * 0.64, h - 18, 6, Fill(tunic.Darker(0.2)) + " " + Stroke(palette::kInk, 1.5)) +
-         Path("M" + N(w * 0.1) + " " + N(h - 20) + " H" + N(w * 0.9) + " V" + N(h - 2) + " H" + N(w * 0.05) + " Z", Fill(palette::kInk));
+         Path("M" + N(w * 0.1) + " " + N(h - 20) + " H" + N(w * 0.9) + " V" + N(h - 2) + " H" + N(w * 0.05) + " Z",
+              Fill(palette::kInk));
 }
 
 std::string ChorusBanner(Rgb tunic) {
   const double w = Px(4), h = Px(9);
   return Rect(w * 0.1 - 2, 0, 5, h, 2, Fill(Rgb{120, 72, 40})) +
-         Path("M" + N(w * 0.1 + 3) + " 8 H" + N(w - 4) + " V" + N(h * 0.45) + " L" + N(w * 0.55) + " " + N(h * 0.38) + " L" +
-                  N(w * 0.1 + 3) + " " + N(h * 0.45) + " Z",
+         Path("M" + N(w * 0.1 + 3) + " 8 H" + N(w - 4) + " V" + N(h * 0.45) + " L" + N(w * 0.55) + " " + N(h * 0.38) +
+                  " L" + N(w * 0.1 + 3) + " " + N(h * 0.45) + " Z",
               Fill(tunic) + " " + Stroke(palette::kGold, 2.5));
 }
 
@@ -104,7 +109,8 @@ void AddEntryFlag(ArtSet& set) {
   const double poleW = 1.2, poleH = 22, clothW = 16, clothH = 11;
   {
     SvgDoc doc(Px(poleW), Px(poleH));
-    doc.Add(Rect(Px(poleW) / 2.0 - 5, 14, 10, Px(poleH) - 14, 4, Fill(Rgb{110, 66, 36}) + " " + Stroke(palette::kInk, 1.5)));
+    doc.Add(Rect(Px(poleW) / 2.0 - 5, 14, 10, Px(poleH) - 14, 4,
+                 Fill(Rgb{110, 66, 36}) + " " + Stroke(palette::kInk, 1.5)));
     doc.Add(Circle(Px(poleW) / 2.0, 12, 11, Fill(palette::kGold) + " " + Stroke(palette::kInk, 1.5)));
     set.Add(Picture{folder + "/pole", doc.Text(), doc.Width(), doc.Height(), std::nullopt, "entry flag"});
   }
@@ -114,7 +120,8 @@ void AddEntryFlag(ArtSet& set) {
     doc.Def(LinearGradient("cloth", palette::kLacquer.Lighter(0.15), palette::kLacquer.Darker(0.2)));
     // A banner with a flame-toothed edge, the character for "play" on it.
     std::string edge = "M4 4 H" + N(w - 30);
-    for (double y = 4; y < h - 10; y += 28) edge += " L" + N(w - 4) + " " + N(y + 14) + " L" + N(w - 30) + " " + N(y + 28);
+    for (double y = 4; y < h - 10; y += 28)
+      edge += " L" + N(w - 4) + " " + N(y + 14) + " L" + N(w - 30) + " " + N(y + 28);
     edge += " V" + N(h - 4) + " H4 Z";
     doc.Add(Path(edge, "fill=\"url(#cloth)\" " + Stroke(palette::kGold, 5)));
     doc.Add(Rect(18, 18, w - 70, h - 36, 6, "fill=\"none\" " + Stroke(palette::kGold, 2.5)));
@@ -130,7 +137,8 @@ void AddEntryFlag(ArtSet& set) {
   b.SpriteSlot("cloth", "cloth", folder + "/cloth", clothW / 2, -clothH / 2, clothW, clothH);
   // Carried in from the left, waved over the stage, carried out to the right: 1.5 s, played once.
   b.Duration("animation", 1.5);
-  b.Translate("animation", "pole", {{0, -40, 0}, {0.45, 0, 0}, {0.6, 0, 0.8}, {0.75, 0, 0}, {0.9, 0, 0.8}, {1.05, 0, 0}, {1.5, 40, 0}});
+  b.Translate("animation", "pole",
+              {{0, -40, 0}, {0.45, 0, 0}, {0.6, 0, 0.8}, {0.75, 0, 0}, {0.9, 0, 0.8}, {1.05, 0, 0}, {1.5, 40, 0}});
   b.Rotate("animation", "pole", {{0, -12}, {0.45, 0}, {1.05, 0}, {1.5, 12}});
   b.Rotate("animation", "cloth", {{0, 8}, {0.3, -6}, {0.6, 6}, {0.9, -6}, {1.2, 6}, {1.5, 0}});
   set.Add(SkeletonFile{folder + "/SkeletonData", b.Build()});

@@ -22,7 +22,7 @@ struct Part {
   std::string slot, bone;
   double worldX, worldY;  // centre of the attachment in the set-up pose
   PartSize size;
-  std::string svg;        // drawn on a canvas of size * kPixelsPerUnit
+  std::string svg;  // drawn on a canvas of size * kPixelsPerUnit
 };
 
 struct BoneSpec {
@@ -32,8 +32,8 @@ struct BoneSpec {
 };
 
 // Bones in world units of the set-up pose (feet at the root).
-const BoneSpec kBones[] = {{"root", "", 0, 0},         {"body", "root", 0, 7.5},   {"flags", "body", 0, 13.5},
-                           {"head", "body", 0, 13.1},  {"armL", "body", -4.2, 13.1}, {"armR", "body", 4.2, 13.1},
+const BoneSpec kBones[] = {{"root", "", 0, 0},        {"body", "root", 0, 7.5},     {"flags", "body", 0, 13.5},
+                           {"head", "body", 0, 13.1}, {"armL", "body", -4.2, 13.1}, {"armR", "body", 4.2, 13.1},
                            {"prop", "armR", 4.8, 8.8}};
 
 const BoneSpec& FindBone(const std::string& name) {
@@ -55,7 +55,8 @@ std::vector<Part> Parts(const Persona& p) {
   parts.push_back({"head", "head", 0, 16.3, {kHeadW / kPixelsPerUnit, kHeadH / kPixelsPerUnit}, FaceSvg(p, id + "h")});
   parts.push_back({"headdress", "head", 0, 19.7, kHeaddressSize, HeaddressSvg(p, id + "d")});
   parts.push_back({"sleeveL", "armL", -4.6, 8.9, kSleeveSize, SleeveSvg(p, id + "l")});
-  parts.push_back({"sleeveR", "armR", 4.6, 8.9, kSleeveSize, Mirrored(SleeveSvg(p, id + "s"), kSleeveSize.w * kPixelsPerUnit)});
+  parts.push_back(
+      {"sleeveR", "armR", 4.6, 8.9, kSleeveSize, Mirrored(SleeveSvg(p, id + "s"), kSleeveSize.w * kPixelsPerUnit)});
   if (p.prop != Prop::None) {
     const PartSize s = PropSize(p.prop);
     parts.push_back({"prop", "prop", 4.8, 8.8 + s.h * 0.2, s, PropSvg(p, id + "p")});
@@ -71,7 +72,8 @@ Json WarriorSkeleton(const std::string& folder, const std::vector<Part>& parts) 
   for (const Part& part : parts) used.insert(part.bone);
   for (const BoneSpec& bone : kBones) {
     if (!used.count(bone.name)) continue;
-    const double px = bone.parent[0] ? FindBone(bone.parent).worldX : 0, py = bone.parent[0] ? FindBone(bone.parent).worldY : 0;
+    const double px = bone.parent[0] ? FindBone(bone.parent).worldX : 0,
+                 py = bone.parent[0] ? FindBone(bone.parent).worldY : 0;
     b.Bone(bone.name, bone.parent, bone.worldX - px, bone.worldY - py);
   }
   for (const Part& part : parts) {

@@ -18,10 +18,11 @@ Picture RarityFrame(const std::string& path, Rgb rim, int gems, bool octagon) {
   std::string b;
   if (octagon) {
     const double k = 40;
-    const std::string outer = "M" + N(k) + " 2 H" + N(s - k) + " L" + N(s - 2) + " " + N(k) + " V" + N(s - k) + " L" + N(s - k) + " " + N(s - 2) +
-                              " H" + N(k) + " L2 " + N(s - k) + " V" + N(k) + " Z";
-    const std::string inner = "M" + N(k + 4) + " 18 L18 " + N(k + 4) + " V" + N(s - k - 4) + " L" + N(k + 4) + " " + N(s - 18) + " H" +
-                              N(s - k - 4) + " L" + N(s - 18) + " " + N(s - k - 4) + " V" + N(k + 4) + " L" + N(s - k - 4) + " 18 Z";
+    const std::string outer = "M" + N(k) + " 2 H" + N(s - k) + " L" + N(s - 2) + " " + N(k) + " V" + N(s - k) + " L" +
+                              N(s - k) + " " + N(s - 2) + " H" + N(k) + " L2 " + N(s - k) + " V" + N(k) + " Z";
+    const std::string inner = "M" + N(k + 4) + " 18 L18 " + N(k + 4) + " V" + N(s - k - 4) + " L" + N(k + 4) + " " +
+                              N(s - 18) + " H" + N(s - k - 4) + " L" + N(s - 18) + " " + N(s - k - 4) + " V" +
+                              N(k + 4) + " L" + N(s - k - 4) + " 18 Z";
     b += Path(outer + " " + inner, "fill-rule=\"evenodd\" fill=\"url(#rim)\" " + Stroke(palette::kInk, 2.5));
   } else {
     FrameStyle style{rim, palette::kGold, std::nullopt, 16, 8, true};
@@ -50,13 +51,17 @@ const OperaLook kLooks[] = {{"lianhuanji", palette::kPlum, {236, 170, 200}},
 std::string OperaPattern(const std::string& opera, double x, double y, double w, double h, Rgb c) {
   std::string out;
   if (opera == "nezhanaohai") {
-    for (double px = x; px < x + w; px += 24) out += Path("M" + N(px) + " " + N(y + h * 0.6) + " q12 -16 24 0", "fill=\"none\" " + Stroke(c, 2.5));
+    for (double px = x; px < x + w; px += 24)
+      out += Path("M" + N(px) + " " + N(y + h * 0.6) + " q12 -16 24 0", "fill=\"none\" " + Stroke(c, 2.5));
   } else if (opera == "baishezhuan") {
-    for (double px = x + 10; px < x + w; px += 36) out += Path("M" + N(px) + " " + N(y + h * 0.7) + " q8 -20 16 0 q-8 -6 -16 0", Fill(c));
+    for (double px = x + 10; px < x + w; px += 36)
+      out += Path("M" + N(px) + " " + N(y + h * 0.7) + " q8 -20 16 0 q-8 -6 -16 0", Fill(c));
   } else if (opera == "zhameian") {
-    for (double px = x + 8; px < x + w; px += 30) out += Path("M" + N(px) + " " + N(y + h * 0.5) + " h14 v-8 h-8 v4", "fill=\"none\" " + Stroke(c, 2));
+    for (double px = x + 8; px < x + w; px += 30)
+      out += Path("M" + N(px) + " " + N(y + h * 0.5) + " h14 v-8 h-8 v4", "fill=\"none\" " + Stroke(c, 2));
   } else {
-    for (double px = x + 12; px < x + w; px += 30) out += Circle(px, y + h * 0.55, 5, Fill(c)) + Circle(px + 7, y + h * 0.45, 3, Fill(c, 0.7));
+    for (double px = x + 12; px < x + w; px += 30)
+      out += Circle(px, y + h * 0.55, 5, Fill(c)) + Circle(px + 7, y + h * 0.45, 3, Fill(c, 0.7));
   }
   return out;
 }
@@ -102,7 +107,8 @@ void AddFrames(ArtSet& set, const Tables&) {
   for (int r = 0; r < 4; ++r) set.Add(RarityFrame("UI/frame/core/rare" + std::to_string(r), coreRims[r], r + 1, false));
   // Ability rarity 1 to 5, listed from index 0.
   const Rgb abilityRims[5] = {{150, 136, 120}, palette::kJade, palette::kIndigo, palette::kPlum, palette::kGold};
-  for (int r = 1; r <= 5; ++r) set.Add(RarityFrame("UI/frame/ability/rare" + std::to_string(r), abilityRims[r - 1], r, true));
+  for (int r = 1; r <= 5; ++r)
+    set.Add(RarityFrame("UI/frame/ability/rare" + std::to_string(r), abilityRims[r - 1], r, true));
   for (const OperaLook& look : kLooks) {
     set.Add(CardFront(look));
     set.Add(NamePlate(look));

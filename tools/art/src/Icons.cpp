@@ -67,7 +67,8 @@ void AddIcons(ArtSet& set, const Tables& tables) {
   // Cores: carved lacquer squares; the rarity shows in the frame around them.
   {
     std::map<std::string, std::string> names;
-    for (const auto& row : tables.cores) names[Text(row, "uniqueID", "corePart.json")] = Text(row, "CoreMinName", "corePart.json");
+    for (const auto& row : tables.cores)
+      names[Text(row, "uniqueID", "corePart.json")] = Text(row, "CoreMinName", "corePart.json");
     KeyCharacters keys;
     for (const auto& entry : EnumMembers<CoreEffectEnum>()) {
       const std::string member(entry.name);
@@ -98,7 +99,8 @@ void AddIcons(ArtSet& set, const Tables& tables) {
   // Tea-shop upgrades: gold ovals.
   {
     std::map<std::string, std::string> names;
-    for (const auto& row : tables.capables) names[Text(row, "uniqueID", "GameCapable.json")] = Text(row, "CapableName", "GameCapable.json");
+    for (const auto& row : tables.capables)
+      names[Text(row, "uniqueID", "GameCapable.json")] = Text(row, "CapableName", "GameCapable.json");
     KeyCharacters keys;
     for (const auto& entry : EnumMembers<CapableItemEnum>()) {
       const std::string member(entry.name);

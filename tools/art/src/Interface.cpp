@@ -36,8 +36,9 @@ std::string Curtain(double w, double h, Rgb colour) {
   const int folds = 9;
   for (int i = 0; i < folds; ++i) {
     const double x = w * i / folds, fw = w / folds;
-    out += Path("M" + N(x) + " 0 h" + N(fw) + " v" + N(h) + " q" + N(-fw / 2) + " " + N(h * 0.04) + " " + N(-fw) + " 0 Z",
-                Fill(colour.Mix(i % 2 ? colour.Darker(0.3) : colour.Lighter(0.08), 0.6)));
+    out +=
+        Path("M" + N(x) + " 0 h" + N(fw) + " v" + N(h) + " q" + N(-fw / 2) + " " + N(h * 0.04) + " " + N(-fw) + " 0 Z",
+             Fill(colour.Mix(i % 2 ? colour.Darker(0.3) : colour.Lighter(0.08), 0.6)));
     out += Path("M" + N(x + fw * 0.5) + " 0 v" + N(h), "fill=\"none\" " + Stroke(colour.Darker(0.45), fw * 0.12, 0.5));
   }
   return out;
@@ -55,13 +56,16 @@ Picture TitleBackground() {
   body += Path("M0 720 L300 640 L560 690 L760 600 L960 560 L1160 600 L1360 690 L1620 640 L1920 720 V820 H0 Z",
                Fill({44, 24, 24}, 0.9));
   body += Rect(0, 780, w, 300, 0, "fill=\"url(#floor)\"");
-  for (int i = 0; i < 12; ++i) body += Path("M" + N(i * 170 - 40) + " 780 L" + N(i * 190 - 200) + " 1080", "fill=\"none\" " + Stroke({40, 22, 14}, 3, 0.5));
+  for (int i = 0; i < 12; ++i)
+    body += Path("M" + N(i * 170 - 40) + " 780 L" + N(i * 190 - 200) + " 1080",
+                 "fill=\"none\" " + Stroke({40, 22, 14}, 3, 0.5));
   // Curtains drawn aside, and the valance.
   body += Group("translate(0 0)", Curtain(380, 1080, palette::kLacquer));
   body += Group("translate(1920 0) scale(-1 1)", Curtain(380, 1080, palette::kLacquer));
   body += Rect(0, 0, w, 120, 0, Fill(palette::kLacquer.Darker(0.2)));
   for (int i = 0; i < 24; ++i)
-    body += Path("M" + N(i * 80) + " 120 q40 50 80 0", Fill(palette::kLacquer.Darker(0.1)) + " " + Stroke(palette::kGold, 3));
+    body += Path("M" + N(i * 80) + " 120 q40 50 80 0",
+                 Fill(palette::kLacquer.Darker(0.1)) + " " + Stroke(palette::kGold, 3));
   body += Rect(0, 112, w, 8, 0, Fill(palette::kGold));
   return Whole("UI/title/background", w, h, defs, body, kOrigin);
 }
@@ -78,8 +82,8 @@ Picture Logo(const std::string& language, const std::string& text, const std::st
   body += CloudCorner(62, h - 82, 30, 1, -1, palette::kGold);
   body += CloudCorner(w - 62, h - 82, 30, -1, -1, palette::kGold);
   body += "<text x=\"" + N(w / 2.0 + 4) + "\" y=\"" + N(h / 2.0 + size * 0.36 + 4) + "\" font-family=\"" + family +
-          "\" font-size=\"" + N(size) + "\" font-weight=\"900\" text-anchor=\"middle\" " + Fill(palette::kInk, 0.6) + ">" +
-          Escape(text) + "</text>\n";
+          "\" font-size=\"" + N(size) + "\" font-weight=\"900\" text-anchor=\"middle\" " + Fill(palette::kInk, 0.6) +
+          ">" + Escape(text) + "</text>\n";
   body += "<text x=\"" + N(w / 2.0) + "\" y=\"" + N(h / 2.0 + size * 0.36) + "\" font-family=\"" + family +
           "\" font-size=\"" + N(size) + "\" font-weight=\"900\" text-anchor=\"middle\" fill=\"url(#g)\" " +
           Stroke(palette::kInk, 2) + ">" + Escape(text) + "</text>\n";
@@ -92,7 +96,8 @@ void AddInterface(ArtSet& set) {
   set.Add(FramePicture("UI/common/panel", 128, 128, {}, kOrigin));
   set.Add(FramePicture("UI/common/panel_dark", 128, 128,
                        {palette::kInk.Lighter(0.1), palette::kGold, Rgb{52, 40, 36}, 14, 10, true}, kOrigin));
-  set.Add(FramePicture("UI/common/frame", 128, 128, {palette::kLacquer, palette::kGold, std::nullopt, 14, 4, true}, kOrigin));
+  set.Add(FramePicture("UI/common/frame", 128, 128, {palette::kLacquer, palette::kGold, std::nullopt, 14, 4, true},
+                       kOrigin));
 
   set.Add(Button("UI/common/button_normal", palette::kLacquer, palette::kInk, 0, 0));
   set.Add(Button("UI/common/button_hover", palette::kLacquer.Lighter(0.12), palette::kInk, 0, 0.2));
@@ -111,7 +116,8 @@ void AddInterface(ArtSet& set) {
   set.Add(Track("UI/common/slider_fill", 128, 24, palette::kGold, palette::kDeepGold, false));
   {
     std::string defs = RadialGradient("k", palette::kGold.Lighter(0.5), palette::kDeepGold);
-    std::string body = Circle(32, 34, 27, Fill(palette::kInk, 0.35)) + Circle(32, 32, 27, "fill=\"url(#k)\" " + Stroke(palette::kInk, 3)) +
+    std::string body = Circle(32, 34, 27, Fill(palette::kInk, 0.35)) +
+                       Circle(32, 32, 27, "fill=\"url(#k)\" " + Stroke(palette::kInk, 3)) +
                        Circle(32, 32, 12, Fill(palette::kLacquer) + " " + Stroke(palette::kPaper, 2));
     set.Add(Whole("UI/common/slider_handle", 64, 64, defs, body, kOrigin));
   }
@@ -121,9 +127,12 @@ void AddInterface(ArtSet& set) {
   for (const bool active : {false, true}) {
     const Rgb face = active ? palette::kLacquer : Rgb{112, 78, 64};
     std::string defs = LinearGradient("tab", face.Lighter(0.2), face.Darker(active ? 0.05 : 0.25));
-    std::string body = Path("M4 64 V18 Q4 4 18 4 H142 Q156 4 156 18 V64 Z", "fill=\"url(#tab)\" " + Stroke(palette::kInk, 3)) +
-                       Path("M12 64 V20 Q12 12 20 12 H140 Q148 12 148 20 V64", "fill=\"none\" " + Stroke(palette::kGold, active ? 2.5 : 1.2));
-    set.Add(Whole(active ? "UI/common/tab_active" : "UI/common/tab_normal", 160, 64, defs, body, kOrigin, Slice{24, 24, 22, 4}));
+    std::string body =
+        Path("M4 64 V18 Q4 4 18 4 H142 Q156 4 156 18 V64 Z", "fill=\"url(#tab)\" " + Stroke(palette::kInk, 3)) +
+        Path("M12 64 V20 Q12 12 20 12 H140 Q148 12 148 20 V64",
+             "fill=\"none\" " + Stroke(palette::kGold, active ? 2.5 : 1.2));
+    set.Add(Whole(active ? "UI/common/tab_active" : "UI/common/tab_normal", 160, 64, defs, body, kOrigin,
+                  Slice{24, 24, 22, 4}));
   }
 
   set.Add(TitleBackground());

@@ -20,8 +20,8 @@ std::string PaperFibres(double x, double y, double w, double h, const std::strin
     const double px = x + w * Unit(seed, i * 3), py = y + h * Unit(seed, i * 3 + 1);
     const double len = 6 + 18 * Unit(seed, i * 3 + 2);
     const double a = 6.2832 * Unit(seed, i * 7 + 5);
-    out += Path("M" + N(px) + " " + N(py) + " q" + N(len * 0.5 * std::cos(a) + 2) + " " + N(len * 0.5 * std::sin(a) - 2) +
-                    " " + N(len * std::cos(a)) + " " + N(len * std::sin(a)),
+    out += Path("M" + N(px) + " " + N(py) + " q" + N(len * 0.5 * std::cos(a) + 2) + " " +
+                    N(len * 0.5 * std::sin(a) - 2) + " " + N(len * std::cos(a)) + " " + N(len * std::sin(a)),
                 "fill=\"none\" " + Stroke(colour, 0.8, 0.25));
   }
   return out;
@@ -35,15 +35,18 @@ std::string FrameSvg(double x, double y, double w, double h, const FrameStyle& s
   out += Rect(x + 3, y + 3, w - 6, h - 6, s.radius * 0.8, "fill=\"url(#" + id + "rim)\"");
   if (s.fill) {
     out += Rect(x + rw, y + rw, w - 2 * rw, h - 2 * rw, s.radius * 0.4, Fill(*s.fill));
-    out += PaperFibres(x + rw, y + rw, w - 2 * rw, h - 2 * rw, id, s.fill->Darker(0.4), static_cast<int>((w * h) / 900) + 4);
+    out += PaperFibres(x + rw, y + rw, w - 2 * rw, h - 2 * rw, id, s.fill->Darker(0.4),
+                       static_cast<int>((w * h) / 900) + 4);
   } else {
     // Cut the middle out: an even-odd path leaves it transparent.
     out = "";
-    const std::string outer = "M" + N(x + 1) + " " + N(y + 1) + " h" + N(w - 2) + " v" + N(h - 2) + " h" + N(-(w - 2)) + " Z";
+    const std::string outer =
+        "M" + N(x + 1) + " " + N(y + 1) + " h" + N(w - 2) + " v" + N(h - 2) + " h" + N(-(w - 2)) + " Z";
     const std::string inner = "M" + N(x + rw) + " " + N(y + rw) + " v" + N(h - 2 * rw) + " h" + N(w - 2 * rw) + " v" +
                               N(-(h - 2 * rw)) + " Z";
     out += Path(outer + " " + inner, "fill-rule=\"evenodd\" " + Fill(s.rim.Darker(0.35)));
-    const std::string outer2 = "M" + N(x + 3) + " " + N(y + 3) + " h" + N(w - 6) + " v" + N(h - 6) + " h" + N(-(w - 6)) + " Z";
+    const std::string outer2 =
+        "M" + N(x + 3) + " " + N(y + 3) + " h" + N(w - 6) + " v" + N(h - 6) + " h" + N(-(w - 6)) + " Z";
     const std::string inner2 = "M" + N(x + rw - 2) + " " + N(y + rw - 2) + " v" + N(h - 2 * rw + 4) + " h" +
                                N(w - 2 * rw + 4) + " v" + N(-(h - 2 * rw + 4)) + " Z";
     out += Path(outer2 + " " + inner2, "fill-rule=\"evenodd\" fill=\"url(#" + id + "rim)\"");

@@ -10,12 +10,12 @@
 namespace art {
 
 struct FrameStyle {
-  Rgb rim = palette::kLacquer;       // the lacquered border
-  Rgb line = palette::kGold;         // the thin inner line
+  Rgb rim = palette::kLacquer;                // the lacquered border
+  Rgb line = palette::kGold;                  // the thin inner line
   std::optional<Rgb> fill = palette::kPaper;  // none leaves the middle transparent
   double rimWidth = 14;
   double radius = 10;
-  bool corners = true;               // cloud scrolls at the corners
+  bool corners = true;  // cloud scrolls at the corners
 };
 
 // A framed rectangle filling (x, y, w, h).

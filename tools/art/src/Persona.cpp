@@ -15,8 +15,8 @@ using P = Prop;
 const Rgb kRosy{246, 226, 214}, kPale{248, 238, 230}, kRed{196, 52, 40}, kBlack{44, 40, 40}, kWhiteFace{238, 234, 226},
     kGoldFace{222, 178, 70}, kSilver{200, 204, 210}, kGreen{70, 140, 96}, kBlue{62, 102, 170}, kPurple{120, 64, 110};
 
-Persona Make(std::string id, F face, Rgb faceColour, Rgb accent, Rgb robe, H head, P prop, bool general, int variant = 0,
-             bool beardWhite = false) {
+Persona Make(std::string id, F face, Rgb faceColour, Rgb accent, Rgb robe, H head, P prop, bool general,
+             int variant = 0, bool beardWhite = false) {
   Persona p;
   p.id = std::move(id);
   p.face = face;
@@ -53,9 +53,11 @@ const std::map<std::string, Persona>& All() {
         Make("diaochan_baimen", F::Dan, kPale, {170, 80, 130}, {200, 170, 220}, H::Phoenix, P::Lantern, false, 4),
         // Nezha's story.
         Make("lijing", F::Elder, kRosy, kRed, {206, 170, 80}, H::Helmet, P::Pagoda, false, 1),
-        Make("taiyi", F::Elder, kGoldFace.Lighter(0.4), {200, 140, 40}, {120, 160, 200}, H::Scholar, P::Whisk, false, 2, true),
+        Make("taiyi", F::Elder, kGoldFace.Lighter(0.4), {200, 140, 40}, {120, 160, 200}, H::Scholar, P::Whisk, false, 2,
+             true),
         Make("wusheng", F::Monkey, kGoldFace, kRed, {230, 190, 90}, H::Helmet, P::Staff, true, 1),
-        Make("yangjian", F::Sheng, kSilver.Lighter(0.3), {90, 90, 170}, {160, 170, 200}, H::Helmet, P::Halberd, false, 5),
+        Make("yangjian", F::Sheng, kSilver.Lighter(0.3), {90, 90, 170}, {160, 170, 200}, H::Helmet, P::Halberd, false,
+             5),
         Make("shiji", F::Dan, kSilver.Lighter(0.2), {70, 140, 150}, {150, 190, 190}, H::Crown, P::Sword, true, 5),
         Make("yinfuren", F::Dan, kPale, {200, 110, 150}, {196, 170, 214}, H::Crown, P::None, false, 6),
         Make("jinzha", F::Sheng, kRosy, {200, 80, 40}, {230, 170, 80}, H::Pheasant, P::Spear, true, 6),
@@ -75,7 +77,8 @@ const std::map<std::string, Persona>& All() {
         Make("xushilin", F::Sheng, kRosy, {200, 60, 60}, {220, 110, 90}, H::Scholar, P::None, true, 11),
         Make("lutong", F::Jing, kGoldFace.Lighter(0.2), {150, 90, 40}, {206, 160, 110}, H::Buns, P::Staff, false, 7),
         Make("hetong", F::Jing, kSilver, {200, 40, 40}, {226, 230, 236}, H::Buns, P::Sword, true, 8),
-        Make("nanjixianweng", F::Elder, {250, 206, 190}, {210, 120, 90}, {236, 176, 120}, H::Scholar, P::Staff, false, 5, true),
+        Make("nanjixianweng", F::Elder, {250, 206, 190}, {210, 120, 90}, {236, 176, 120}, H::Scholar, P::Staff, false,
+             5, true),
         Make("shaogong", F::Chou, kRosy, kWhiteFace, {130, 160, 190}, H::Scholar, P::Oar, true, 1),
         Make("qielan", F::Jing, kGoldFace, kRed, {220, 160, 80}, H::Helmet, P::Halberd, false, 9),
         // The chain plot.
@@ -90,7 +93,8 @@ const std::map<std::string, Persona>& All() {
         // Monsters.
         Make("fahai", F::Jing, kSilver.Darker(0.1), {200, 150, 40}, {180, 120, 70}, H::MonkCap, P::Whisk, false, 14),
         Make("dongzhuo", F::Jing, kWhiteFace, {170, 50, 80}, {120, 60, 70}, H::Crown, P::Sword, true, 15),
-        Make("aoguang", F::Jing, kBlue.Mix(kGreen, 0.4), palette::kGold, {70, 130, 160}, H::Crown, P::Halberd, true, 16),
+        Make("aoguang", F::Jing, kBlue.Mix(kGreen, 0.4), palette::kGold, {70, 130, 160}, H::Crown, P::Halberd, true,
+             16),
         Make("chenshimei", F::Sheng, kPale, {150, 150, 160}, {190, 60, 60}, H::OfficialHat, P::None, false, 13),
     };
     std::map<std::string, Persona> m;

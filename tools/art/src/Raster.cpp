@@ -37,7 +37,10 @@ std::string RasteriseOne(const Picture& p, const std::filesystem::path& out) {
     bool visible = false;
     for (int y = 0; y < p.height && !visible; ++y)
       for (int x = 0; x < p.width; ++x)
-        if (data[y * stride + x * 4 + 3] != 0) { visible = true; break; }
+        if (data[y * stride + x * 4 + 3] != 0) {
+          visible = true;
+          break;
+        }
     if (!visible) message = p.origin + ": \"" + p.path + "\" draws nothing";
   }
   if (message.empty()) {
@@ -53,9 +56,10 @@ std::string RasteriseOne(const Picture& p, const std::filesystem::path& out) {
   cairo_surface_destroy(surface);
   if (message.empty() && p.slice) {
     const Slice& s = *p.slice;
-    WriteFileAtomically(out / (p.path + ".slice.json"),
-                        "{\"left\": " + std::to_string(s.left) + ", \"right\": " + std::to_string(s.right) +
-                            ", \"top\": " + std::to_string(s.top) + ", \"bottom\": " + std::to_string(s.bottom) + "}\n");
+    WriteFileAtomically(out / (p.path + ".slice.json"), "{\"left\": " + std::to_string(s.left) +
+                                                            ", \"right\": " + std::to_string(s.right) +
+                                                            ", \"top\": " + std::to_string(s.top) +
+                                                            ", \"bottom\": " + std::to_string(s.bottom) + "}\n");
   }
   return message;
 }
@@ -73,7 +77,8 @@ void WriteFileAtomically(const std::filesystem::path& file, const std::string& b
   std::filesystem::rename(temporary, file);
 }
 
-std::vector<std::string> RasteriseAll(const std::vector<Picture>& pictures, const std::filesystem::path& out, int jobs) {
+std::vector<std::string> RasteriseAll(const std::vector<Picture>& pictures, const std::filesystem::path& out,
+                                      int jobs) {
   std::atomic<std::size_t> next{0};
   std::mutex lock;
   std::vector<std::string> failures;

@@ -68,12 +68,14 @@ std::string SealSvg(const std::string& characters, const SealStyle& style, const
     // Four (or three) characters read right column first, top to bottom.
     const double q = s * 0.15, size = s * 0.29;
     const double xs[4] = {c + q, c + q, c - q, c - q}, ys[4] = {c - q, c + q, c - q, c + q};
-    for (std::size_t i = 0; i < chars.size() && i < 4; ++i) doc.Add(Label(xs[i], ys[i], size, chars[i], textStyle, "900"));
+    for (std::size_t i = 0; i < chars.size() && i < 4; ++i)
+      doc.Add(Label(xs[i], ys[i], size, chars[i], textStyle, "900"));
   }
   // Worn specks where the ink did not take.
   for (int i = 0; i < 5; ++i) {
     const double x = s * (0.18 + 0.64 * Unit(seed, 100 + i)), y = s * (0.18 + 0.64 * Unit(seed, 200 + i));
-    doc.Add(Circle(x, y, s * (0.008 + 0.012 * Unit(seed, 300 + i)), Fill(style.carvedText ? style.ink.Lighter(0.35) : paper, 0.8)));
+    doc.Add(Circle(x, y, s * (0.008 + 0.012 * Unit(seed, 300 + i)),
+                   Fill(style.carvedText ? style.ink.Lighter(0.35) : paper, 0.8)));
   }
   return doc.Text();
 }

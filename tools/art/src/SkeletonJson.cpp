@@ -22,8 +22,8 @@ void SkeletonBuilder::Bone(const std::string& name, const std::string& parent, d
 void SkeletonBuilder::SpriteSlot(const std::string& slot, const std::string& bone, const std::string& path, double x,
                                  double y, double width, double height) {
   slots_.push_back({{"name", slot}, {"bone", bone}, {"attachment", slot}, {"color", {1, 1, 1, 1}}});
-  skin_[slot][slot] = Json{{"type", "sprite"}, {"path", path}, {"x", Round3(x)}, {"y", Round3(y)}, {"rotation", 0},
-                           {"width", Round3(width)}, {"height", Round3(height)}};
+  skin_[slot][slot] = Json{{"type", "sprite"}, {"path", path},           {"x", Round3(x)},          {"y", Round3(y)},
+                           {"rotation", 0},    {"width", Round3(width)}, {"height", Round3(height)}};
 }
 
 Json& SkeletonBuilder::Timeline(const std::string& animation, const std::string& bone, const char* kind) {

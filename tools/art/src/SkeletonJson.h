@@ -21,7 +21,8 @@ class SkeletonBuilder {
   // A slot on a bone showing one sprite attachment of the same name.
   void SpriteSlot(const std::string& slot, const std::string& bone, const std::string& path, double x, double y,
                   double width, double height);
-  void Rotate(const std::string& animation, const std::string& bone, const std::vector<std::pair<double, double>>& keys);
+  void Rotate(const std::string& animation, const std::string& bone,
+              const std::vector<std::pair<double, double>>& keys);
   void Translate(const std::string& animation, const std::string& bone, const std::vector<Key>& keys);
   void Duration(const std::string& animation, double seconds);
   Json Build() const;

@@ -24,7 +24,8 @@ Rgb Rgb::Mix(Rgb o, double t) const {
 }
 
 Rgb FromHex(std::string_view hex) {
-  if (hex.size() != 7 || hex[0] != '#') throw std::invalid_argument("colour \"" + std::string(hex) + "\" is not #RRGGBB");
+  if (hex.size() != 7 || hex[0] != '#')
+    throw std::invalid_argument("colour \"" + std::string(hex) + "\" is not #RRGGBB");
   auto part = [&](std::size_t at) {
     int v = 0;
     auto [p, ec] = std::from_chars(hex.data() + at, hex.data() + at + 2, v, 16);
@@ -113,7 +114,8 @@ std::string Fill(Rgb c, double opacity) {
 }
 
 std::string Stroke(Rgb c, double width, double opacity) {
-  std::string s = "stroke=\"" + c.Hex() + "\" stroke-width=\"" + N(width) + "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+  std::string s =
+      "stroke=\"" + c.Hex() + "\" stroke-width=\"" + N(width) + "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
   if (opacity < 1) s += " stroke-opacity=\"" + N(opacity) + "\"";
   return s;
 }

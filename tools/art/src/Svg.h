@@ -45,8 +45,14 @@ std::string Escape(std::string_view text);
 class SvgDoc {
  public:
   SvgDoc(int width, int height) : width_(width), height_(height) {}
-  SvgDoc& Def(std::string_view def) { defs_.append(def); return *this; }
-  SvgDoc& Add(std::string_view element) { body_.append(element); return *this; }
+  SvgDoc& Def(std::string_view def) {
+    defs_.append(def);
+    return *this;
+  }
+  SvgDoc& Add(std::string_view element) {
+    body_.append(element);
+    return *this;
+  }
   std::string Text() const;
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -68,7 +74,6 @@ std::string Label(double x, double y, double size, std::string_view text, std::s
 std::string Fill(Rgb c, double opacity = 1);
 std::string Stroke(Rgb c, double width, double opacity = 1);
 std::string LinearGradient(std::string_view id, Rgb from, Rgb to, bool vertical = true);
-std::string RadialGradient(std::string_view id, Rgb inner, Rgb outer, double innerOpacity = 1,
-                           double outerOpacity = 1);
+std::string RadialGradient(std::string_view id, Rgb inner, Rgb outer, double innerOpacity = 1, double outerOpacity = 1);
 
 }  // namespace art

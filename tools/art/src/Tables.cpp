@@ -38,7 +38,8 @@ Tables Tables::Load(const std::filesystem::path& dataDir) {
 std::string Text(const nlohmann::json& row, const char* key, const char* table) {
   auto it = row.find(key);
   if (it == row.end() || !it->is_string()) {
-    const std::string id = row.contains("uniqueID") && row["uniqueID"].is_string() ? row["uniqueID"].get<std::string>() : "?";
+    const std::string id =
+        row.contains("uniqueID") && row["uniqueID"].is_string() ? row["uniqueID"].get<std::string>() : "?";
     throw std::runtime_error(std::string(table) + ": row \"" + id + "\" has no text \"" + key + "\"");
   }
   return it->get<std::string>();
@@ -47,7 +48,8 @@ std::string Text(const nlohmann::json& row, const char* key, const char* table) 
 int Int(const nlohmann::json& row, const char* key, const char* table) {
   auto it = row.find(key);
   if (it == row.end() || !it->is_number_integer()) {
-    const std::string id = row.contains("uniqueID") && row["uniqueID"].is_string() ? row["uniqueID"].get<std::string>() : "?";
+    const std::string id =
+        row.contains("uniqueID") && row["uniqueID"].is_string() ? row["uniqueID"].get<std::string>() : "?";
     throw std::runtime_error(std::string(table) + ": row \"" + id + "\" has no whole number \"" + key + "\"");
   }
   return it->get<int>();

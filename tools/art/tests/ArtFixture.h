@@ -26,10 +26,13 @@ inline nlohmann::json ReadTable(const std::string& name) {
 class PackagedRoots : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs = engine::FileSystem::Mount({std::string(OPERA_SOURCE_DIR) + "/assets", user.path(), {std::string(OPERA_GENERATED_ASSETS_DIR)}});
+    fs = engine::FileSystem::Mount(
+        {std::string(OPERA_SOURCE_DIR) + "/assets", user.path(), {std::string(OPERA_GENERATED_ASSETS_DIR)}});
     ASSERT_TRUE(fs);
   }
-  bool Sprite(const std::string& path) const { return engine::FindResourceFile(*fs, path, {".png", ".jpg"}).has_value(); }
+  bool Sprite(const std::string& path) const {
+    return engine::FindResourceFile(*fs, path, {".png", ".jpg"}).has_value();
+  }
   bool Skeleton(const std::string& path) const { return engine::FindResourceFile(*fs, path, {".json"}).has_value(); }
 
   TempDir user;

@@ -120,7 +120,8 @@ TEST_F(Skeletons, WarriorsHaveTheirCostumeSlotsAndAnIdleThatMoves) {
     const std::vector<engine::BonePose> later = s.Pose();
     bool moved = false;
     for (std::size_t i = 0; i < start.size(); ++i)
-      moved = moved || std::abs(start[i].rotation - later[i].rotation) > 0.1f || std::abs(start[i].wy - later[i].wy) > 0.01f;
+      moved = moved || std::abs(start[i].rotation - later[i].rotation) > 0.1f ||
+              std::abs(start[i].wy - later[i].wy) > 0.01f;
     EXPECT_TRUE(moved) << path << ": idle moves no bone";
     s.Advance(entry->duration);
     EXPECT_GE(entry->completions, 1) << path << ": idle loops";
@@ -143,7 +144,8 @@ TEST_F(Skeletons, EveryAnimationOfEverySkeletonPlaysToItsEnd) {
       }
     }
   for (const char* colour : {"plain", "green", "red", "purple", "blue", "yellow"})
-    EXPECT_EQ(names[std::string("Skeleton/chorus/") + colour + "/SkeletonData"], std::set<std::string>{"walk"}) << colour;
+    EXPECT_EQ(names[std::string("Skeleton/chorus/") + colour + "/SkeletonData"], std::set<std::string>{"walk"})
+        << colour;
   // The stage plays the flag at half speed: about three seconds of entry walk.
   engine::SkeletonAnimation& flag = Load("Skeleton/stage/entryflag/SkeletonData");
   const engine::AnimationData* entry = flag.Data()->FindAnimation("animation");

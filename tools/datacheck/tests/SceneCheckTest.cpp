@@ -103,10 +103,13 @@ struct BrokenFixture {
 TEST_F(SceneCheckTest, EachBrokenFixtureIsReportedOnceWithItsFileNodeAndKey) {
   const std::vector<BrokenFixture> broken{
       {"scenes/unknown_type.json", {"node 'Stage/Seat'", "key 'type'", "no component class named \"NoSuchScreen\""}},
-      {"scenes/unresolved_path.json", {"node 'Panel/List'", "key 'content'", "node path 'Panel/Nowhere' does not resolve"}},
-      {"scenes/missing_method.json", {"node 'Menu/StartBtn'", "key 'onClick'", "no component with a method 'NoSuchMethod'"}},
+      {"scenes/unresolved_path.json",
+       {"node 'Panel/List'", "key 'content'", "node path 'Panel/Nowhere' does not resolve"}},
+      {"scenes/missing_method.json",
+       {"node 'Menu/StartBtn'", "key 'onClick'", "no component with a method 'NoSuchMethod'"}},
       {"scenes/wrong_argument.json",
-       {"node 'Menu/CardBtn'", "key 'onClick'", "method 'Choose' of SceneCheckProbe", "takes int, the call gives a string"}},
+       {"node 'Menu/CardBtn'", "key 'onClick'", "method 'Choose' of SceneCheckProbe",
+        "takes int, the call gives a string"}},
       {"scenes/unbuildable_template.json",
        {"node 'Menu/Pick'", "key 'rowTemplate'", "template 'Prefabs/Checker/broken' cannot be built",
         "Prefabs/Checker/broken.json: node 'Row'", "key 'target'"}},
@@ -121,12 +124,14 @@ TEST_F(SceneCheckTest, EachBrokenFixtureIsReportedOnceWithItsFileNodeAndKey) {
        {"node 'Menu/Pick'", "key 'rowTemplate'", "template 'Prefabs/Checker/absent' cannot be built",
         "Prefabs/Checker/absent.json: file not found"}},
       {"scenes/unresolved_language_sprite.json",
-       {"node 'Title/Logo'", "UIImageLanguages", "key 'JPImage'", "sprite 'UI/checker/logo_jp' is not in the packaged data"}},
+       {"node 'Title/Logo'", "UIImageLanguages", "key 'JPImage'",
+        "sprite 'UI/checker/logo_jp' is not in the packaged data"}},
       {"scenes/unresolved_sprite_list.json",
        {"node 'Screen'", "key 'frames'", "element 1", "sprite 'UI/checker/frame2' is not in the packaged data"}},
       {"scenes/unresolved_template_text.json",
        {"node 'Screen'", "key 'spawn'", "template 'Prefabs/Checker/nothing' cannot be built"}},
-      {"scenes/unsafe_sprite.json", {"node 'Icon'", "key 'sprite'", "sprite '../../etc/passwd' is not a resource path"}},
+      {"scenes/unsafe_sprite.json",
+       {"node 'Icon'", "key 'sprite'", "sprite '../../etc/passwd' is not a resource path"}},
       {"scenes/not_json.json", {"not valid JSON"}},
   };
   const CheckRun run = Check(FixtureOptions());
@@ -135,14 +140,15 @@ TEST_F(SceneCheckTest, EachBrokenFixtureIsReportedOnceWithItsFileNodeAndKey) {
     SCOPED_TRACE(f.file);
     const std::vector<std::string> lines = run.About(f.file);
     ASSERT_EQ(lines.size(), 1u) << run.Text();
-    for (const std::string& piece : f.pieces) EXPECT_NE(lines[0].find(piece), std::string::npos) << piece << "\n" << lines[0];
+    for (const std::string& piece : f.pieces)
+      EXPECT_NE(lines[0].find(piece), std::string::npos) << piece << "\n" << lines[0];
   }
   // The sound files (sprites from both roots, a .jpg, a skeleton, templates, bound methods) pass,
   // and nothing else is reported: one problem a broken file, every file listed.
   EXPECT_TRUE(run.About("scenes/good.json").empty()) << run.Text();
   EXPECT_TRUE(run.About("Prefabs/Checker/row.json").empty()) << run.Text();
-  const std::string summary = "[scenes] " + std::to_string(broken.size() + 2) + " file(s), " +
-                              std::to_string(broken.size()) + " problem(s)";
+  const std::string summary =
+      "[scenes] " + std::to_string(broken.size() + 2) + " file(s), " + std::to_string(broken.size()) + " problem(s)";
   EXPECT_EQ(run.lines.back(), summary) << run.Text();
 }
 
@@ -204,7 +210,8 @@ TEST_F(SceneCheckTest, EveryDeclaredResourceFieldIsChecked) {
     SCOPED_TRACE(c.type + "." + c.key);
     nlohmann::json value = "UI/checker/x";
     if (c.key == "frames") value = nlohmann::json::array({"UI/checker/x"});
-    const nlohmann::json scene = {{"nodes", {{{"name", "Holder"}, {"components", {{{"type", c.type}, {c.key, value}}}}}}}};
+    const nlohmann::json scene = {
+        {"nodes", {{{"name", "Holder"}, {"components", {{{"type", c.type}, {c.key, value}}}}}}}};
 
     std::vector<std::pair<ResourceKind, std::string>> asked;
     engine::SceneBuilder checked(world, "scenes/case.json");
@@ -261,10 +268,10 @@ TEST_F(SceneCheckTest, DatacheckPassesOnTheShippedAssetsAndFailsOnTheFixtures) {
   // point here is that one run names every broken file and fails.
   std::string fixtures;
   EXPECT_EQ(RunTool("--generated '" + FixtureGenerated().string() + "' '" + Fixture().string() + "'", &fixtures), 1);
-  for (const char* file : {"unknown_type", "unresolved_path", "missing_method", "wrong_argument",
-                                  "unbuildable_template", "unresolved_sprite", "unresolved_skeleton",
-                                  "unresolved_template", "unresolved_language_sprite", "unresolved_sprite_list",
-                                  "unresolved_template_text", "unsafe_sprite", "not_json"})
+  for (const char* file :
+       {"unknown_type", "unresolved_path", "missing_method", "wrong_argument", "unbuildable_template",
+        "unresolved_sprite", "unresolved_skeleton", "unresolved_template", "unresolved_language_sprite",
+        "unresolved_sprite_list", "unresolved_template_text", "unsafe_sprite", "not_json"})
     EXPECT_NE(fixtures.find("scenes/" + std::string(file) + ".json: "), std::string::npos) << file << "\n" << fixtures;
   EXPECT_EQ(fixtures.find("scenes/good.json: node 'Canvas"), std::string::npos) << fixtures;
 }

@@ -12,8 +12,8 @@
 #include "engine/ui/WorldSprites.h"
 #include "game/battle/actors/ChorusStageLinks.h"
 #include "game/battle/actors/MainTheaterControll.h"
-#include "game/battle/controller/BallGroudBaseControll.h"
 #include "game/battle/actors/StageRecords.h"
+#include "game/battle/controller/BallGroudBaseControll.h"
 #include "game/state/BaseData.h"
 #include "game/state/ExactNumbers.h"
 #include "game/state/records/MonsterInstInfo.h"
@@ -115,9 +115,7 @@ void ChorusPreControll::StartFormation() {
         missing("entry of MoveType7VPosList for this member");
       }
       break;
-    case WarriorSkillEnum::BaoChorus8Fence:
-      verticalPosition = node.WorldPosition().y;
-      break;
+    case WarriorSkillEnum::BaoChorus8Fence: verticalPosition = node.WorldPosition().y; break;
     case WarriorSkillEnum::BaoChorus9HalfCircle: {
       HalfCircleNowAngle = r * 45;
       const float rad = HalfCircleNowAngle * kDegree;
@@ -146,8 +144,7 @@ void ChorusPreControll::StartFormation() {
         missing("MoveType10MidCenter");
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -263,7 +260,8 @@ void ChorusPreControll::Move(float dt) {
           }
         }
         if (next < 0 || next >= size) {
-          if (!warnedShortList_) engine::Log::Warningf("chorus member {}: MoveType7VPosList is too short; it stands still", node.Name());
+          if (!warnedShortList_)
+            engine::Log::Warningf("chorus member {}: MoveType7VPosList is too short; it stands still", node.Name());
           warnedShortList_ = true;
           hasTarget_ = false;
           return;
@@ -272,15 +270,15 @@ void ChorusPreControll::Move(float dt) {
         SetTarget(a.V7[static_cast<std::size_t>(next)]);
         break;
       }
-      default:
-        break;
+      default: break;
     }
     return;
   }
 
   // Only the circle and the half circle follow an anchor (which may shake with the stage).
   const bool anchored = type == WarriorSkillEnum::BaoChorus2OneCircle || type == WarriorSkillEnum::BaoChorus9HalfCircle;
-  const ChorusAnchors a = anchored ? chorus_links::ReadAnchors(MainTheaterCtl.Get(), GroudCtl.Get(), false) : ChorusAnchors{};
+  const ChorusAnchors a =
+      anchored ? chorus_links::ReadAnchors(MainTheaterCtl.Get(), GroudCtl.Get(), false) : ChorusAnchors{};
   switch (type) {
     case WarriorSkillEnum::BaoChorus2OneCircle: {
       MoveCircleAngle += MoveCircleAngularSpeed * dt;
@@ -338,8 +336,7 @@ void ChorusPreControll::Move(float dt) {
                              a.HalfCircleCenter->y + std::cos(rad) * HalfCircleradius, p.z});
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -453,15 +450,15 @@ void ChorusPreControll::LeaveEffects() {
       else engine::Log::Warning("BaoChorus7KeyHead: no lead card to gain attack");
       break;
     case WarriorSkillEnum::BaoChorus8Fence:
-      BaseData::ChorusDefenceChangeNum = exact::Sum(BaseData::ChorusDefenceChangeNum, BaseData::BaoChorus8FenceDefence());
+      BaseData::ChorusDefenceChangeNum =
+          exact::Sum(BaseData::ChorusDefenceChangeNum, BaseData::BaoChorus8FenceDefence());
       break;
     case WarriorSkillEnum::BaoChorus9HalfCircle:
       if (MonsterInstInfo* monster = StageMonster::Record())
         monster->LastAttackTime = exact::Sum(monster->LastAttackTime, BaseData::BaoChorus9HalfCircleDelayTicks());
       else engine::Log::Warning("BaoChorus9HalfCircle: no monster stands to delay");
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -25,7 +25,8 @@ namespace chorus_links {
 // The controller held, or the one on "MainControll" (kept in `held`); null when there is none.
 BallGroudBaseControll* FindController(engine::Handle<BallGroudBaseControll>& held);
 // The lists (formations 56 and 57) only when asked: the per-frame reads of the others allocate nothing.
-ChorusAnchors ReadAnchors(const MainTheaterControll* stage, const BallGroudBaseControll* controller, bool withLists = true);
+ChorusAnchors ReadAnchors(const MainTheaterControll* stage, const BallGroudBaseControll* controller,
+                          bool withLists = true);
 // Parent of the monster's characters in the air.
 engine::Node* MonsterAttackParent(const BallGroudBaseControll* controller);
 // The stage brings one more plain member on.

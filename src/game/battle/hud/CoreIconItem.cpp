@@ -19,9 +19,7 @@ GameCoreEffectInst* FirstOwnedCopy(CoreEffectEnum kind) {
   return copies && !copies->empty() ? copies->front().get() : nullptr;
 }
 
-void Show(const engine::Handle<engine::UiText>& text, const std::string& value) {
-  hud_text::Set(text, value);
-}
+void Show(const engine::Handle<engine::UiText>& text, const std::string& value) { hud_text::Set(text, value); }
 
 }  // namespace
 
@@ -38,7 +36,8 @@ void CoreIconItem::InitData(CoreEffectEnum kind) {
   }
   const auto* row = BaseData::GameCoreEffectBaseDic.Find(kind);
   if (!row || !*row) {
-    engine::Log::Warningf("CoreIconItem: core {} is neither owned nor in the core table; icon left blank", EnumToString(kind));
+    engine::Log::Warningf("CoreIconItem: core {} is neither owned nor in the core table; icon left blank",
+                          EnumToString(kind));
     return;
   }
   Show(MinNameText, (*row)->CoreMinName);
@@ -66,8 +65,8 @@ void CoreIconItem::BackThisCore() {
   if (!copy || copy->SitSeason == -1) return;
   const int seat = copy->SitSeason;
   if (seat < 0 || seat >= static_cast<int>(BaseData::SetGameCoreList.size())) {
-    engine::Log::Warningf("BackThisCore: core {} names seat {} of {}; the seat list is left alone", EnumToString(CoreItem),
-                          seat, BaseData::SetGameCoreList.size());
+    engine::Log::Warningf("BackThisCore: core {} names seat {} of {}; the seat list is left alone",
+                          EnumToString(CoreItem), seat, BaseData::SetGameCoreList.size());
   } else {
     BaseData::SetGameCoreList[static_cast<std::size_t>(seat)] = CoreEffectEnum::none;
   }

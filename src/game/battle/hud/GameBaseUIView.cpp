@@ -12,9 +12,9 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/battle/actors/MonsterHPCanvasView.h"
+#include "game/battle/actors/StageRecords.h"
 #include "game/battle/controller/BallGroudBaseControll.h"
 #include "game/battle/hud/CoreIconItem.h"
-#include "game/battle/actors/StageRecords.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/HudText.h"
 #include "game/battle/hud/MonsterBuffItem.h"
@@ -136,7 +136,8 @@ void GameBaseUIView::RefreshMonBuffList() {
   for (const MonsterBadBuffEntry& entry : monster->BadBuffList) {
     const auto* row = BaseData::GameMonsterBuffDic.Find(entry.buff);
     if (!row || !*row) {
-      engine::Log::Warningf("RefreshMonBuffList: debuff {} has no row in the debuff table; no icon", EnumToString(entry.buff));
+      engine::Log::Warningf("RefreshMonBuffList: debuff {} has no row in the debuff table; no icon",
+                            EnumToString(entry.buff));
       continue;
     }
     engine::Node* icon = BadBuffItemPre.Instantiate(BadBuffListTran.Get(), EnumToString(entry.buff));
@@ -260,7 +261,8 @@ bool GameBaseUIView::SongIndexInRange() {
     return false;
   }
   if (BaseData::NowPlaySongName < 0 || BaseData::NowPlaySongName >= size) {
-    engine::Log::Warningf("song player: song {} is past the table's {} songs; back to the first", BaseData::NowPlaySongName, size);
+    engine::Log::Warningf("song player: song {} is past the table's {} songs; back to the first",
+                          BaseData::NowPlaySongName, size);
     BaseData::NowPlaySongName = 0;
     return false;
   }
@@ -320,7 +322,8 @@ void GameBaseUIView::StopSong() {
 void GameBaseUIView::PlayNextSong() {
   const int size = static_cast<int>(BaseData::GameSongItemDic.size());
   if (size == 0) return engine::Log::Warning("song player: the song table is empty; nothing plays");
-  BaseData::NowPlaySongName = BaseData::NowPlaySongName + 1 >= size || BaseData::NowPlaySongName < 0 ? 0 : BaseData::NowPlaySongName + 1;
+  BaseData::NowPlaySongName =
+      BaseData::NowPlaySongName + 1 >= size || BaseData::NowPlaySongName < 0 ? 0 : BaseData::NowPlaySongName + 1;
   ShowSongTexts();
   PlaySong();
 }
@@ -328,7 +331,8 @@ void GameBaseUIView::PlayNextSong() {
 void GameBaseUIView::PlayPrevSong() {
   const int size = static_cast<int>(BaseData::GameSongItemDic.size());
   if (size == 0) return engine::Log::Warning("song player: the song table is empty; nothing plays");
-  BaseData::NowPlaySongName = BaseData::NowPlaySongName - 1 < 0 || BaseData::NowPlaySongName > size ? size - 1 : BaseData::NowPlaySongName - 1;
+  BaseData::NowPlaySongName =
+      BaseData::NowPlaySongName - 1 < 0 || BaseData::NowPlaySongName > size ? size - 1 : BaseData::NowPlaySongName - 1;
   ShowSongTexts();
   PlaySong();
 }
@@ -336,7 +340,8 @@ void GameBaseUIView::PlayPrevSong() {
 void GameBaseUIView::OnSongEnd() {
   const int size = static_cast<int>(BaseData::GameSongItemDic.size());
   if (!BaseData::IsLoopPlaySong && size > 0)
-    BaseData::NowPlaySongName = BaseData::NowPlaySongName + 1 >= size || BaseData::NowPlaySongName < 0 ? 0 : BaseData::NowPlaySongName + 1;
+    BaseData::NowPlaySongName =
+        BaseData::NowPlaySongName + 1 >= size || BaseData::NowPlaySongName < 0 ? 0 : BaseData::NowPlaySongName + 1;
   PlaySong();
   engine::Log::Info(std::to_string(BaseData::NowPlaySongName) + "song BGM======= 播放完成！");
 }

@@ -7,9 +7,9 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/battle/hud/HudText.h"
-#include "game/state/rules/MonsterRules.h"
 #include "game/state/records/GameMonsterBuff.h"
 #include "game/state/records/MonsterInstInfo.h"
+#include "game/state/rules/MonsterRules.h"
 
 namespace {
 

@@ -55,9 +55,9 @@ int RequiredCount(const std::vector<std::pair<K, int>>& counts, K key) {
 std::string Count(std::size_t n) { return std::to_string(n) + (n == 1 ? " number" : " numbers"); }
 
 // A number list and its per-level (and cap) companions.
-void CheckNumberLists(const std::string& file, const std::string& row, const char* mainKey, const std::vector<int>& main,
-                      int needed, const char* upKey, const std::vector<int>& up, const char* maxKey,
-                      const std::vector<int>* max, ProblemList& out) {
+void CheckNumberLists(const std::string& file, const std::string& row, const char* mainKey,
+                      const std::vector<int>& main, int needed, const char* upKey, const std::vector<int>& up,
+                      const char* maxKey, const std::vector<int>* max, ProblemList& out) {
   if (main.size() < static_cast<std::size_t>(needed))
     out.Add(file, row, mainKey, "has " + Count(main.size()) + ", the rules read " + std::to_string(needed));
   if (up.size() < main.size())
@@ -90,8 +90,8 @@ void CheckCores(const Files& f, ProblemList& out) {
   EveryMemberHasRow<CoreEffectEnum>(BaseData::GameCoreEffectBaseDic, file, out);
   for (const auto& [id, row] : BaseData::GameCoreEffectBaseDic) {
     const int needed = RequiredCount(check_tables::CoreNumberCounts(), id);
-    CheckNumberLists(file, row->uniqueID, "EffectNum", row->EffectNum, needed, "EffectUpNum", row->EffectUpNum, "", nullptr,
-                     out);
+    CheckNumberLists(file, row->uniqueID, "EffectNum", row->EffectNum, needed, "EffectUpNum", row->EffectUpNum, "",
+                     nullptr, out);
   }
   // The shop offers six distinct cores and the choice pages three, drawn for the lead's opera.
   for (GameBaseOpearEnum opera : MembersBut(GameBaseOpearEnum::none)) {
@@ -181,8 +181,7 @@ void CheckCards(const Files& f, ProblemList& out) {
   const std::string file = f.Base("warr2.json");
   for (std::string_view lead : check_tables::LeadCards()) {
     const auto* card = BaseData::WarrModelBaseDic.Find(std::string(lead));
-    if (!card || !*card)
-      out.Add(file, std::string(lead), "uniqueID", "the rules name this lead card");
+    if (!card || !*card) out.Add(file, std::string(lead), "uniqueID", "the rules name this lead card");
     else if ((*card)->RoleType != WarrRoleEnum::dpser)
       out.Add(file, std::string(lead), "RoleTypeString", "a lead card must be dpser");
   }
@@ -194,7 +193,8 @@ void CheckCards(const Files& f, ProblemList& out) {
         out.Add(file, id, "WarrSkillTypeListString", "\"" + EnumToString(skill) + "\" is listed twice");
       const auto* row = BaseData::GameEffectSkillDic.Find(skill);
       if (!row || !*row)
-        out.Add(file, id, "WarrSkillTypeListString", "\"" + EnumToString(skill) + "\" has no row in cn/effectSkill.json");
+        out.Add(file, id, "WarrSkillTypeListString",
+                "\"" + EnumToString(skill) + "\" has no row in cn/effectSkill.json");
     }
     CheckPoems(f.Text("warr2.json"), id, "BattleTalkList", card->BattleTalkList, card->RoleType == WarrRoleEnum::dpser,
                out);
@@ -236,7 +236,8 @@ void CheckOperasAndUnlocks(const Files& f, ProblemList& out) {
     if (row->OperaSkinModelID.empty()) out.Add(operaFile, row->uniqueID, "OperaSkinModelID", "is empty");
   }
   const std::string neFile = f.Base("NeItem.json");
-  if (!BaseData::GameNeEquieItemDic.ContainsKey("Ne1")) out.Add(neFile, "Ne1", "uniqueID", "the run starts with this row");
+  if (!BaseData::GameNeEquieItemDic.ContainsKey("Ne1"))
+    out.Add(neFile, "Ne1", "uniqueID", "the run starts with this row");
   if (BaseData::GameNeEquieItemList.size() > 9)
     out.Add(neFile, "", "", std::to_string(BaseData::GameNeEquieItemList.size()) + " rows, the unlock list holds 9");
   for (const auto& row : BaseData::GameNeEquieItemList) {
@@ -245,20 +246,24 @@ void CheckOperasAndUnlocks(const Files& f, ProblemList& out) {
       out.Add(neFile, row->uniqueID, "NeEffect", "names a skill without a row in cn/effectSkill.json");
   }
   const std::string chorusFile = f.Base("ChorusBlockingItem.json");
-  for (int v = static_cast<int>(WarriorSkillEnum::BaoChorus1Line); v <= static_cast<int>(WarriorSkillEnum::BaoChorus10MoveLine); ++v)
+  for (int v = static_cast<int>(WarriorSkillEnum::BaoChorus1Line);
+       v <= static_cast<int>(WarriorSkillEnum::BaoChorus10MoveLine); ++v)
     if (!BaseData::ChorusBlockingItemDic.ContainsKey(static_cast<WarriorSkillEnum>(v)))
       out.Add(chorusFile, EnumToString(static_cast<WarriorSkillEnum>(v)), "uniqueID", "no row for this formation");
   if (BaseData::ChorusBlockingItemList.size() > 10)
-    out.Add(chorusFile, "", "", std::to_string(BaseData::ChorusBlockingItemList.size()) + " rows, the unlock list holds 10");
+    out.Add(chorusFile, "", "",
+            std::to_string(BaseData::ChorusBlockingItemList.size()) + " rows, the unlock list holds 10");
 }
 
 void CheckBaseTables(ProblemList& out) {
-  if (!BaseData::GroudLevelDic.ContainsKey(1)) out.Add("base/groudlevel.json", "1", "LevelNum", "the run plays level 1");
+  if (!BaseData::GroudLevelDic.ContainsKey(1))
+    out.Add("base/groudlevel.json", "1", "LevelNum", "the run plays level 1");
   const std::string file = "base/basedata.json";
   if (!BaseData::BaseLoadData) return;
   const GameBaseData& data = *BaseData::BaseLoadData;
   if (data.MonsterHPList.size() < 27)
-    out.Add(file, "", "MonsterHPList", "has " + std::to_string(data.MonsterHPList.size()) + " items, difficulty 10 with 16 kills needs 27");
+    out.Add(file, "", "MonsterHPList",
+            "has " + std::to_string(data.MonsterHPList.size()) + " items, difficulty 10 with 16 kills needs 27");
   if (data.MonsterAddAttackList.size() < 26)
     out.Add(file, "", "MonsterAddAttackList",
             "has " + std::to_string(data.MonsterAddAttackList.size()) + " items, difficulty 10 with 15 kills needs 26");
@@ -272,7 +277,8 @@ void CheckSongs(const Files& f, ProblemList& out) {
   for (const auto& [id, row] : BaseData::MonerDic) effects.insert(row->MonBigSfx);
   for (const auto& [id, card] : BaseData::WarrModelBaseDic) effects.insert(card->BigSfx);
   for (const auto& [id, song] : BaseData::GameSongItemDic)
-    if (effects.count(id)) out.Add(f.Base("song.json"), id, "uniqueID", "the song's clip name is also an effect clip name");
+    if (effects.count(id))
+      out.Add(f.Base("song.json"), id, "uniqueID", "the song's clip name is also an effect clip name");
 }
 
 void CheckTexts(ProblemList& out) {

@@ -14,8 +14,8 @@ namespace {
 
 struct EnumColumn {
   const char* key;
-  bool list;          // a list of member names
-  bool mustBePresent; // absent counts as a fault (single columns always must be present)
+  bool list;           // a list of member names
+  bool mustBePresent;  // absent counts as a fault (single columns always must be present)
   bool (*isMember)(std::string_view);
   const char* enumName;
   bool distinct = false;  // a list that may name a member once only
@@ -47,7 +47,9 @@ struct TableFile {
 
 const std::vector<TableFile>& TableFiles() {
   static const std::vector<TableFile> files{
-      {"RoundMonster3.json", {List<MonsterAbilityEnum>("BigSkillListString", true)}, {"MonsterName", "MonsterBattleTalkList"}},
+      {"RoundMonster3.json",
+       {List<MonsterAbilityEnum>("BigSkillListString", true)},
+       {"MonsterName", "MonsterBattleTalkList"}},
       {"baike.json", {Single<GameBaikeTypeEnum>("BaikeTypeString")}, {"BaiKeName", "BaikeDes1", "BaikeDes2"}},
       {"song.json", {}, {}},
       {"effectSkill.json",
@@ -75,7 +77,8 @@ const std::vector<TableFile>& TableFiles() {
       {"MonsterAbility.json", {Single<MonsterAbilityEnum>("uniqueID")}, {"AbilityDes", "AbilityName"}},
       {"warr2.json",
        {Single<GameBaseOpearEnum>("OpearNameString"), Single<WarrRoleEnum>("RoleTypeString"),
-        DistinctList<WarriorSkillEnum>("WarrSkillTypeListString"), List<GameBaseOpearEnum>("CanRandOpearNameString", false)},
+        DistinctList<WarriorSkillEnum>("WarrSkillTypeListString"),
+        List<GameBaseOpearEnum>("CanRandOpearNameString", false)},
        {"WarrName", "WarrDes", "InPlayTalkList", "OutPlayTalkList", "BattleTalkList"}},
   };
   return files;
@@ -86,16 +89,19 @@ std::optional<ordered_json> ReadJson(const std::string& file, bool required, Pro
   DataFileText read = _GameUtilTools::ReadDataFile(file);
   if (!read.ok()) {
     if (required || read.status != engine::ReadStatus::Missing)
-      out.Add(file, "", "", read.status == engine::ReadStatus::Missing ? "the file is missing" : "cannot be read: " + read.error);
+      out.Add(file, "", "",
+              read.status == engine::ReadStatus::Missing ? "the file is missing" : "cannot be read: " + read.error);
     return std::nullopt;
   }
   JsonTextFault fault;
   std::optional<ordered_json> json = TryParseJsonText(read.text, &fault);
   if (!json) {
-    const std::string row = !fault.rowIndex ? "" : !fault.rowId.empty() ? fault.rowId : "#" + std::to_string(*fault.rowIndex + 1);
+    const std::string row = !fault.rowIndex        ? ""
+                            : !fault.rowId.empty() ? fault.rowId
+                                                   : "#" + std::to_string(*fault.rowIndex + 1);
     out.Add(file, row, fault.key,
-            "not well-formed JSON: line " + std::to_string(fault.line) + ", column " + std::to_string(fault.column) + ": " +
-                fault.message);
+            "not well-formed JSON: line " + std::to_string(fault.line) + ", column " + std::to_string(fault.column) +
+                ": " + fault.message);
   }
   return json;
 }
@@ -109,12 +115,12 @@ std::string RowName(const ordered_json& row, std::size_t index) {
 void CheckMemberName(const std::string& file, const std::string& row, const EnumColumn& column,
                      const ordered_json& value, ProblemList& out) {
   if (!value.is_string()) {
-    out.Add(file, row, column.key, "expected a member name of " + std::string(column.enumName) + ", found " + value.dump());
+    out.Add(file, row, column.key,
+            "expected a member name of " + std::string(column.enumName) + ", found " + value.dump());
     return;
   }
   const std::string name = value.get<std::string>();
-  if (name.empty())
-    out.Add(file, row, column.key, "is empty: write \"none\" for no value");
+  if (name.empty()) out.Add(file, row, column.key, "is empty: write \"none\" for no value");
   else if (!column.isMember(name))
     out.Add(file, row, column.key, "\"" + name + "\" is not a member of " + column.enumName);
 }
@@ -125,7 +131,8 @@ void CheckEnumColumns(const std::string& file, const std::string& row, const ord
     auto it = element.find(column.key);
     if (it == element.end()) {
       if (column.mustBePresent)
-        out.Add(file, row, column.key, column.list ? "is absent: write a list (empty for none)" : "is absent: write \"none\" for no value");
+        out.Add(file, row, column.key,
+                column.list ? "is absent: write a list (empty for none)" : "is absent: write \"none\" for no value");
       continue;
     }
     if (!column.list) {
@@ -144,8 +151,8 @@ void CheckEnumColumns(const std::string& file, const std::string& row, const ord
 }
 
 // Rows of one file: objects, each with a distinct uniqueID. Returns the ids seen.
-std::set<std::string> CheckRows(const std::string& file, const ordered_json& json, const std::vector<EnumColumn>* columns,
-                                ProblemList& out) {
+std::set<std::string> CheckRows(const std::string& file, const ordered_json& json,
+                                const std::vector<EnumColumn>* columns, ProblemList& out) {
   std::set<std::string> ids;
   if (!json.is_array()) {
     out.Add(file, "", "", "expected a list of rows");
@@ -182,7 +189,8 @@ void CheckOverlay(const TableFile& table, const std::string& language, const std
     const ordered_json& element = (*json)[i];
     if (!element.is_object()) continue;
     const std::string row = RowName(element, i);
-    if (element.contains("uniqueID") && !baseIds.count(row)) out.Add(file, row, "uniqueID", "names no row of the base table");
+    if (element.contains("uniqueID") && !baseIds.count(row))
+      out.Add(file, row, "uniqueID", "names no row of the base table");
     for (const char* field : table.overlayFields)
       if (!element.contains(field)) out.Add(file, row, field, "is absent: every overlaid text needs its translation");
     for (auto it = element.begin(); it != element.end(); ++it) {
@@ -205,5 +213,6 @@ void CheckRawTables(ProblemList& out) {
     if (table.overlayFields.empty()) continue;
     for (const char* language : {"en", "trcn", "jp"}) CheckOverlay(table, language, ids, out);
   }
-  if (std::optional<ordered_json> json = ReadJson("languageText.json", true, out)) CheckRows("languageText.json", *json, nullptr, out);
+  if (std::optional<ordered_json> json = ReadJson("languageText.json", true, out))
+    CheckRows("languageText.json", *json, nullptr, out);
 }

@@ -22,4 +22,3 @@ struct SceneCheckReport {
 };
 
 SceneCheckReport CheckScenesAndTemplates();
-

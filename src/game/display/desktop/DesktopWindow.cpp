@@ -28,7 +28,9 @@ engine::DisplayMode SdlDesktopWindow::DisplaySize() const {
   return {mode.w, mode.h, mode.refresh_rate};
 }
 
-void SdlDesktopWindow::SetBorderless(bool borderless) { SDL_SetWindowBordered(window_, borderless ? SDL_FALSE : SDL_TRUE); }
+void SdlDesktopWindow::SetBorderless(bool borderless) {
+  SDL_SetWindowBordered(window_, borderless ? SDL_FALSE : SDL_TRUE);
+}
 void SdlDesktopWindow::SetAlwaysOnTop(bool onTop) { SDL_SetWindowAlwaysOnTop(window_, onTop ? SDL_TRUE : SDL_FALSE); }
 void SdlDesktopWindow::SetPosition(int x, int y) { SDL_SetWindowPosition(window_, x, y); }
 void SdlDesktopWindow::SetSize(int width, int height) { SDL_SetWindowSize(window_, width, height); }

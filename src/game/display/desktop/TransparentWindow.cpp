@@ -56,7 +56,9 @@ void TransparentWindow::Start() {
 #endif
 }
 
-void TransparentWindow::Bind(engine::Binder<TransparentWindow>& b) { b.Field("m_Material", &TransparentWindow::m_Material); }
+void TransparentWindow::Bind(engine::Binder<TransparentWindow>& b) {
+  b.Field("m_Material", &TransparentWindow::m_Material);
+}
 
 void RegisterDesktopWindowTypes() {
   auto& r = engine::TypeRegistry::Instance();

@@ -2,8 +2,8 @@
 
 #include "game/display/desktop/Win32WindowFunctions.h"
 
-#include <windows.h>
 #include <dwmapi.h>
+#include <windows.h>
 
 namespace desktop {
 namespace {

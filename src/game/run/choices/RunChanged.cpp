@@ -29,7 +29,9 @@ ListenerId Subscribe(RunListener listener) {
   return id;
 }
 
-void Unsubscribe(ListenerId id) { std::erase_if(Listeners(), [id](const Listener& l) { return l.id == id; }); }
+void Unsubscribe(ListenerId id) {
+  std::erase_if(Listeners(), [id](const Listener& l) { return l.id == id; });
+}
 
 void NotifyRunChanged() {
   // A listener may subscribe or unsubscribe while being told: call a snapshot.

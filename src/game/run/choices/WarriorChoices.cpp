@@ -76,7 +76,8 @@ std::vector<std::string> LeadCandidates() {
 }
 
 std::vector<std::string> SupportCandidates() {
-  return Eligible([](const WarrBaseInfo& r) { return IsSupporting(r) && !BaseData::WarrHaveCardDic.contains(r.uniqueID); });
+  return Eligible(
+      [](const WarrBaseInfo& r) { return IsSupporting(r) && !BaseData::WarrHaveCardDic.contains(r.uniqueID); });
 }
 
 std::vector<std::string> NewWarriorCandidates() {
@@ -93,7 +94,8 @@ std::vector<std::string> OfferWarriors(const std::vector<std::string>& eligible,
     offers = eligible;
   } else {
     while (offers.size() < static_cast<std::size_t>(kOfferCount)) {
-      const std::string& id = eligible[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(eligible.size())))];
+      const std::string& id =
+          eligible[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(eligible.size())))];
       if (std::find(offers.begin(), offers.end(), id) == offers.end()) offers.push_back(id);
     }
   }
@@ -122,7 +124,8 @@ bool JoinRun(const std::string& cardId) {
   // Its cool-down has already run out.
   if (!BaseData::WarrCardColdTimeDic.contains(cardId)) BaseData::WarrCardColdTimeDic.Set(cardId, -card->CardColdTime);
   if (card->RoleType == WarrRoleEnum::dpser) return true;
-  for (CardRef* seat : {&BaseData::GameHelperWarrInfo1, &BaseData::GameHelperWarrInfo2, &BaseData::GameHelperWarrInfo3}) {
+  for (CardRef* seat :
+       {&BaseData::GameHelperWarrInfo1, &BaseData::GameHelperWarrInfo2, &BaseData::GameHelperWarrInfo3}) {
     if (*seat && (*seat)->uniqueID == cardId) return true;
     if (!*seat) {
       *seat = card;
@@ -199,10 +202,8 @@ bool RaiseCardStat(const std::string& cardId) {
   WarrBaseInfo* card = OwnedCard(cardId);
   if (!card || card->RoleType == WarrRoleEnum::helper || card->RoleType == WarrRoleEnum::none) return false;
   if (!PayOneTicket()) return false;
-  if (card->RoleType == WarrRoleEnum::tanker)
-    card->AddModelDefence(kTankDefenceRaise);
-  else
-    card->AddModelAttack(kLeadAttackRaise);
+  if (card->RoleType == WarrRoleEnum::tanker) card->AddModelDefence(kTankDefenceRaise);
+  else card->AddModelAttack(kLeadAttackRaise);
   BaseData::UPCardCountNum += 1;
   engine::Log::Info("UPCard attack" + card->WarrName + " " + std::to_string(card->BaseAttack));
   NotifyRunChanged();
@@ -225,8 +226,8 @@ bool RaiseHeartMax() {
 }
 
 bool PayForNewCard() {
-  if (BaseData::GameTicketNowNum < kNewCardPrice || BaseData::WarrHaveCardDic.size() >= static_cast<std::size_t>(kMaxOwnedCards) ||
-      SupportCandidates().empty())
+  if (BaseData::GameTicketNowNum < kNewCardPrice ||
+      BaseData::WarrHaveCardDic.size() >= static_cast<std::size_t>(kMaxOwnedCards) || SupportCandidates().empty())
     return false;
   BaseData::DownTicket(kNewCardPrice);
   NotifyRunChanged();
@@ -235,7 +236,8 @@ bool PayForNewCard() {
 
 bool RerollNextMonster() {
   const int next = BaseData::MonsterKillNum;
-  if (BaseData::TurnReRollMonsterNum <= 0 || next < 0 || static_cast<std::size_t>(next) >= BaseData::MonsterInstList.size() ||
+  if (BaseData::TurnReRollMonsterNum <= 0 || next < 0 ||
+      static_cast<std::size_t>(next) >= BaseData::MonsterInstList.size() ||
       !BaseData::MonsterInstList[static_cast<std::size_t>(next)])
     return false;
   BaseData::TurnReRollMonsterNum -= 1;

@@ -84,7 +84,8 @@ bool UndoOffered() { return BaseData::MonsterKillNum > 1 && BaseData::OpenRecord
 bool UndoLastWin() {
   if (!UndoOffered()) return false;
   const ChoiceRecord* last = BaseData::OpenRecord();
-  const bool teaBack = last && last->Find(GamePlayerChooseEnum::gettea) && !last->at(GamePlayerChooseEnum::gettea).empty();
+  const bool teaBack =
+      last && last->Find(GamePlayerChooseEnum::gettea) && !last->at(GamePlayerChooseEnum::gettea).empty();
   if (!BaseData::BackBeforeTurn()) return false;
   if (teaBack) _GameUtilTools::SaveGameSaveDateOne();
   NotifyRunChanged();

@@ -1,7 +1,7 @@
 #include "game/run/cores/CoreIsSetItem.h"
 
-#include "engine/ui/UiText.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"

@@ -1,9 +1,9 @@
 #include "game/run/cores/CoreNewInfoItem.h"
 
-#include "engine/ui/UiText.h"
+#include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
-#include "engine/core/Node.h"
+#include "engine/ui/UiText.h"
 
 #include "game/run/cores/CoreRowText.h"
 #include "game/run/cores/GameCoreControll.h"

@@ -1,8 +1,8 @@
 #include "game/run/cores/CoreRowText.h"
 
-#include "engine/ui/UiText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"

@@ -1,7 +1,7 @@
 #include "game/run/cores/GameCoreControll.h"
 
-#include "engine/ui/UiText.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 
 #include <algorithm>
 #include <optional>

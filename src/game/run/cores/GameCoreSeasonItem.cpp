@@ -1,7 +1,7 @@
 #include "game/run/cores/GameCoreSeasonItem.h"
 
-#include "engine/ui/UiText.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"

@@ -1,7 +1,7 @@
 #include "game/run/cores/UPCoreItemInfo.h"
 
-#include "engine/ui/UiText.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 
 #include <algorithm>
 

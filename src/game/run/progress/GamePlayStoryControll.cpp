@@ -1,8 +1,8 @@
 #include "game/run/progress/GamePlayStoryControll.h"
 
-#include "engine/ui/UiText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -70,15 +70,30 @@ void GamePlayStoryControll::ShowStoryEndPage2() {
 
 void GamePlayStoryControll::Reveal(int position) {
   switch (position) {
-    case 11: SetShown({&StoryPage2_2}, false); SetShown({&StoryPage2_2_1}, true); break;
-    case 12: SetShown({&StoryPage2_2_1}, false); SetShown({&StoryPage2_2_2}, true); break;
+    case 11:
+      SetShown({&StoryPage2_2}, false);
+      SetShown({&StoryPage2_2_1}, true);
+      break;
+    case 12:
+      SetShown({&StoryPage2_2_1}, false);
+      SetShown({&StoryPage2_2_2}, true);
+      break;
     case 13: SetShown({&StoryPage2_3}, true); break;
     case 14: SetShown({&StoryPage2_4}, true); break;
     case 51: SetShown({&StoryPage3_2}, true); break;
     case 52: SetShown({&StoryPage3_3_1}, true); break;
-    case 53: SetShown({&StoryPage3_3_1}, false); SetShown({&StoryPage3_3_2}, true); break;
-    case 54: SetShown({&StoryPage3_3_2}, false); SetShown({&StoryPage3_3_3}, true); break;
-    case 55: SetShown({&StoryPage3_3_3}, false); SetShown({&StoryPage3_3_4}, true); break;
+    case 53:
+      SetShown({&StoryPage3_3_1}, false);
+      SetShown({&StoryPage3_3_2}, true);
+      break;
+    case 54:
+      SetShown({&StoryPage3_3_2}, false);
+      SetShown({&StoryPage3_3_3}, true);
+      break;
+    case 55:
+      SetShown({&StoryPage3_3_3}, false);
+      SetShown({&StoryPage3_3_4}, true);
+      break;
     case 201: SetShown({&StoryEndPage2_1}, true); break;
     case 202:
       // The second end page has no part of its own at 202.

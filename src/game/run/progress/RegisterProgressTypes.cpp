@@ -1,9 +1,9 @@
 #include "game/run/progress/RegisterProgressTypes.h"
 
-#include "engine/ui/UiText.h"
+#include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
-#include "engine/core/Node.h"
+#include "engine/ui/UiText.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "game/battle/UpdateOrder.h"

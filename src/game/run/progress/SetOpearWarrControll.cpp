@@ -1,8 +1,8 @@
 #include "game/run/progress/SetOpearWarrControll.h"
 
-#include "engine/ui/UiText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 
 #include "engine/core/Node.h"
 #include "game/battle/controller/BallGroudBaseControll.h"

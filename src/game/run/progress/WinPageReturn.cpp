@@ -1,9 +1,9 @@
 #include "game/run/progress/WinPageReturn.h"
 
-#include "engine/ui/UiText.h"
+#include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
-#include "engine/core/Node.h"
+#include "engine/ui/UiText.h"
 
 #include "game/battle/controller/BallGroudBaseControll.h"
 #include "game/battle/controller/BallGroudBaseView.h"
@@ -16,7 +16,8 @@ namespace win_page_return {
 
 void ShowWinPage(BallGroudBaseControll* controller) {
   if (!controller) return;
-  if (controller->GameUICtl) controller->GameUICtl->ShowUIPage(GUIManager::ViewCategory::GamePlay, GUIManager::VieName::WinLoseBox);
+  if (controller->GameUICtl)
+    controller->GameUICtl->ShowUIPage(GUIManager::ViewCategory::GamePlay, GUIManager::VieName::WinLoseBox);
   const engine::Handle<engine::Behaviour> page =
       controller->GroudView ? controller->GroudView->WinLoseCtl : engine::Handle<engine::Behaviour>{};
   const bool lost = controller->IsGameOVer && BaseData::MidHeartNowNum <= 0;

@@ -19,19 +19,15 @@ namespace run_ui {
 template <typename T>
 void Show(const engine::Handle<T>& ref, bool on) {
   if (!ref) return;
-  if constexpr (std::is_same_v<T, engine::Node>)
-    ref->SetActive(on);
-  else
-    ref->GetNode().SetActive(on);
+  if constexpr (std::is_same_v<T, engine::Node>) ref->SetActive(on);
+  else ref->GetNode().SetActive(on);
 }
 
 template <typename T>
 bool Shown(const engine::Handle<T>& ref) {
   if (!ref) return false;
-  if constexpr (std::is_same_v<T, engine::Node>)
-    return ref->ActiveSelf();
-  else
-    return ref->GetNode().ActiveSelf();
+  if constexpr (std::is_same_v<T, engine::Node>) return ref->ActiveSelf();
+  else return ref->GetNode().ActiveSelf();
 }
 
 void SetText(const engine::Handle<engine::UiText>& text, std::string value);

@@ -1,8 +1,8 @@
 #include "game/run/start/ChooseEffectCardControll.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/core/Node.h"
+#include "engine/core/World.h"
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
@@ -12,8 +12,8 @@
 #include "game/display/GameUIController.h"
 #include "game/run/PageBits.h"
 #include "game/run/choices/RunChoices.h"
-#include "game/run/start/ChooseEffectCardItem.h"
 #include "game/run/rewards/CoreNew3InfoItem.h"
+#include "game/run/start/ChooseEffectCardItem.h"
 #include "game/state/BaseData.h"
 #include "game/state/EnumTable.h"
 

@@ -46,7 +46,13 @@ void ChooseEffectCardItem::InitWarr() {
       g = {RedBox, WarrNameRed, WarrDesTextRed, WarrSkillTitleRed, WarrSkillTextRed, WarrTypeDesTextRed, 0};
       break;
     case GameBaseOpearEnum::zhameian:
-      g = {YellowBox, WarrNameYellow, WarrDesTextYellow, WarrSkillTitleYellow, WarrSkillTextYellow, WarrTypeDesTextYellow, 1};
+      g = {YellowBox,
+           WarrNameYellow,
+           WarrDesTextYellow,
+           WarrSkillTitleYellow,
+           WarrSkillTextYellow,
+           WarrTypeDesTextYellow,
+           1};
       break;
     case GameBaseOpearEnum::baishezhuan:
       g = {BlueBox, WarrNameBlue, WarrDesTextBlue, WarrSkillTitleBlue, WarrSkillTextBlue, WarrTypeDesTextBlue, 2};
@@ -132,19 +138,29 @@ void ChooseEffectCardItem::ChooseThisSkill() {
 void ChooseEffectCardItem::Bind(engine::Binder<ChooseEffectCardItem>& b) {
   using C = ChooseEffectCardItem;
   b.Field("OpearName", &C::OpearName)
-      .Field("WarrNameGreen", &C::WarrNameGreen).Field("WarrDesTextGreen", &C::WarrDesTextGreen)
-      .Field("WarrSkillTitleGreen", &C::WarrSkillTitleGreen).Field("WarrSkillTextGreen", &C::WarrSkillTextGreen)
+      .Field("WarrNameGreen", &C::WarrNameGreen)
+      .Field("WarrDesTextGreen", &C::WarrDesTextGreen)
+      .Field("WarrSkillTitleGreen", &C::WarrSkillTitleGreen)
+      .Field("WarrSkillTextGreen", &C::WarrSkillTextGreen)
       .Field("WarrTypeDesTextGreen", &C::WarrTypeDesTextGreen)
-      .Field("WarrNameBlue", &C::WarrNameBlue).Field("WarrDesTextBlue", &C::WarrDesTextBlue)
-      .Field("WarrSkillTitleBlue", &C::WarrSkillTitleBlue).Field("WarrSkillTextBlue", &C::WarrSkillTextBlue)
+      .Field("WarrNameBlue", &C::WarrNameBlue)
+      .Field("WarrDesTextBlue", &C::WarrDesTextBlue)
+      .Field("WarrSkillTitleBlue", &C::WarrSkillTitleBlue)
+      .Field("WarrSkillTextBlue", &C::WarrSkillTextBlue)
       .Field("WarrTypeDesTextBlue", &C::WarrTypeDesTextBlue)
-      .Field("WarrNameYellow", &C::WarrNameYellow).Field("WarrDesTextYellow", &C::WarrDesTextYellow)
-      .Field("WarrSkillTitleYellow", &C::WarrSkillTitleYellow).Field("WarrSkillTextYellow", &C::WarrSkillTextYellow)
+      .Field("WarrNameYellow", &C::WarrNameYellow)
+      .Field("WarrDesTextYellow", &C::WarrDesTextYellow)
+      .Field("WarrSkillTitleYellow", &C::WarrSkillTitleYellow)
+      .Field("WarrSkillTextYellow", &C::WarrSkillTextYellow)
       .Field("WarrTypeDesTextYellow", &C::WarrTypeDesTextYellow)
-      .Field("WarrNameRed", &C::WarrNameRed).Field("WarrDesTextRed", &C::WarrDesTextRed)
-      .Field("WarrSkillTitleRed", &C::WarrSkillTitleRed).Field("WarrSkillTextRed", &C::WarrSkillTextRed)
+      .Field("WarrNameRed", &C::WarrNameRed)
+      .Field("WarrDesTextRed", &C::WarrDesTextRed)
+      .Field("WarrSkillTitleRed", &C::WarrSkillTitleRed)
+      .Field("WarrSkillTextRed", &C::WarrSkillTextRed)
       .Field("WarrTypeDesTextRed", &C::WarrTypeDesTextRed)
-      .Field("GreenBox", &C::GreenBox).Field("BlueBox", &C::BlueBox).Field("YellowBox", &C::YellowBox)
+      .Field("GreenBox", &C::GreenBox)
+      .Field("BlueBox", &C::BlueBox)
+      .Field("YellowBox", &C::YellowBox)
       .Field("RedBox", &C::RedBox)
       .Field("skeleton", &C::skeleton)
       .Field("WarrIconTemp", &C::WarrIconTemp)
@@ -157,5 +173,8 @@ void ChooseEffectCardItem::Bind(engine::Binder<ChooseEffectCardItem>& b) {
 
 void ChooseEffectCardSeasonItem::Bind(engine::Binder<ChooseEffectCardSeasonItem>& b) {
   using C = ChooseEffectCardSeasonItem;
-  b.Field("SeansonImage", &C::SeansonImage).Field("CardItemCtl", &C::CardItemCtl).Method("MouseEnter", &C::MouseEnter).Method("MouseExit", &C::MouseExit);
+  b.Field("SeansonImage", &C::SeansonImage)
+      .Field("CardItemCtl", &C::CardItemCtl)
+      .Method("MouseEnter", &C::MouseEnter)
+      .Method("MouseExit", &C::MouseExit);
 }

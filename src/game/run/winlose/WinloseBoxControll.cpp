@@ -28,10 +28,8 @@ GameUIController* Ui(const engine::Handle<BallGroudBaseControll>& ctl) { return 
 
 void ShowView(const engine::Handle<BallGroudBaseControll>& ctl, VN view, bool on) {
   if (GameUIController* ui = Ui(ctl)) {
-    if (on)
-      ui->ShowUIPage(VC::GamePlay, view);
-    else
-      ui->HideUIPage(VC::GamePlay, view);
+    if (on) ui->ShowUIPage(VC::GamePlay, view);
+    else ui->HideUIPage(VC::GamePlay, view);
   }
 }
 
@@ -63,7 +61,8 @@ void WinloseBoxControll::InitWinBox() {
   // A re-display of a paid win changes nothing: PayWin pays, records and counts a finished run once.
   if (Getrew) return;
   if (k > 7 && !BaseData::IsPlaySong) BGMManager::Get().PlayBGMFromArchive("AssetBundles/music", "endattack");
-  for (auto* n : {&WinContinueBtn, &GetNewWarrBtn, &GetNew3CoreBtn, &GetCoreShopBtn, &UPWarrBtn, &GameCalBox, &TeaRewardBtn})
+  for (auto* n :
+       {&WinContinueBtn, &GetNewWarrBtn, &GetNew3CoreBtn, &GetCoreShopBtn, &UPWarrBtn, &GameCalBox, &TeaRewardBtn})
     Show(*n, false);
   const auto pay = run_choices::PayWin(Getrew);
   if (!pay) return;
@@ -80,7 +79,8 @@ void WinloseBoxControll::InitWinBox() {
 // The finished run itself is recorded by the payment of the sixteenth win (once); every set-up of
 // the end box only writes its tea line.
 void WinloseBoxControll::CalWinAllgame() {
-  hud_text::Set(TeaRewardText2, _GameUtilTools::GetLanguage("win_text16") + "X" + std::to_string(BaseData::GetTeaNum()));
+  hud_text::Set(TeaRewardText2,
+                _GameUtilTools::GetLanguage("win_text16") + "X" + std::to_string(BaseData::GetTeaNum()));
 }
 
 void WinloseBoxControll::ShowLoseBox() {
@@ -223,39 +223,65 @@ void WinloseBoxControll::CalBtnFn() {
   }
   const auto& [type, amount] = hits.back();
   hud_text::Set(TheLastDamageText, _GameUtilTools::GetLanguage(iswin ? "cal_text3" : "cal_text5") +
-                                       EnumExtensions::ToChinese(type) + " ," + _GameUtilTools::GetLanguage("cal_text4") +
-                                       "：" + std::to_string(amount));
+                                       EnumExtensions::ToChinese(type) + " ," +
+                                       _GameUtilTools::GetLanguage("cal_text4") + "：" + std::to_string(amount));
 }
 
 void WinloseBoxControll::Bind(engine::Binder<WinloseBoxControll>& b) {
   using C = WinloseBoxControll;
   b.Field("RoundCtl", &C::RoundCtl)
-      .Field("LoseMontText", &C::LoseMontText).Field("WinMonText", &C::WinMonText)
-      .Field("WinRewardText", &C::WinRewardText).Field("WinMidHPText", &C::WinMidHPText)
-      .Field("WinBox", &C::WinBox).Field("LoseBox", &C::LoseBox).Field("EndBox", &C::EndBox)
-      .Field("EditCtl", &C::EditCtl).Field("GameInfoCtl", &C::GameInfoCtl)
-      .Field("WinContinueBtn", &C::WinContinueBtn).Field("BackBeforeBtn", &C::BackBeforeBtn)
-      .Field("New3CoreCtl", &C::New3CoreCtl).Field("GetNew3CoreBtn", &C::GetNew3CoreBtn)
-      .Field("New3WarrCtl", &C::New3WarrCtl).Field("GetNewWarrBtn", &C::GetNewWarrBtn)
-      .Field("CoreShopCtl", &C::CoreShopCtl).Field("GetCoreShopBtn", &C::GetCoreShopBtn)
-      .Field("WarrUPChooseCtl", &C::WarrUPChooseCtl).Field("UPWarrBtn", &C::UPWarrBtn)
-      .Field("TeaRewardText", &C::TeaRewardText).Field("TeaRewardBtn", &C::TeaRewardBtn)
+      .Field("LoseMontText", &C::LoseMontText)
+      .Field("WinMonText", &C::WinMonText)
+      .Field("WinRewardText", &C::WinRewardText)
+      .Field("WinMidHPText", &C::WinMidHPText)
+      .Field("WinBox", &C::WinBox)
+      .Field("LoseBox", &C::LoseBox)
+      .Field("EndBox", &C::EndBox)
+      .Field("EditCtl", &C::EditCtl)
+      .Field("GameInfoCtl", &C::GameInfoCtl)
+      .Field("WinContinueBtn", &C::WinContinueBtn)
+      .Field("BackBeforeBtn", &C::BackBeforeBtn)
+      .Field("New3CoreCtl", &C::New3CoreCtl)
+      .Field("GetNew3CoreBtn", &C::GetNew3CoreBtn)
+      .Field("New3WarrCtl", &C::New3WarrCtl)
+      .Field("GetNewWarrBtn", &C::GetNewWarrBtn)
+      .Field("CoreShopCtl", &C::CoreShopCtl)
+      .Field("GetCoreShopBtn", &C::GetCoreShopBtn)
+      .Field("WarrUPChooseCtl", &C::WarrUPChooseCtl)
+      .Field("UPWarrBtn", &C::UPWarrBtn)
+      .Field("TeaRewardText", &C::TeaRewardText)
+      .Field("TeaRewardBtn", &C::TeaRewardBtn)
       .Field("TeaRewardText2", &C::TeaRewardText2)
-      .Field("GameCalBox", &C::GameCalBox).Field("CalBtn", &C::CalBtn)
-      .Field("DamageInfoWarrList", &C::DamageInfoWarrList).Field("DamageInfoMonList", &C::DamageInfoMonList)
-      .Field("DamageInfoItemPre", &C::DamageInfoItemPre).Field("TheLastDamageText", &C::TheLastDamageText)
+      .Field("GameCalBox", &C::GameCalBox)
+      .Field("CalBtn", &C::CalBtn)
+      .Field("DamageInfoWarrList", &C::DamageInfoWarrList)
+      .Field("DamageInfoMonList", &C::DamageInfoMonList)
+      .Field("DamageInfoItemPre", &C::DamageInfoItemPre)
+      .Field("TheLastDamageText", &C::TheLastDamageText)
       .Field("ChangeOpearPlayCtl", &C::ChangeOpearPlayCtl)
-      .Field("DiffText1", &C::DiffText1).Field("DiffText2", &C::DiffText2).Field("DiffText3", &C::DiffText3)
-      .Method("InitWinBox", &C::InitWinBox).Method("CalWinAllgame", &C::CalWinAllgame)
-      .Method("ShowLoseBox", &C::ShowLoseBox).Method("BackBeforeTurn", &C::BackBeforeTurn)
-      .Method("WinContinue", &C::WinContinue).Method("LoseContinue", &C::LoseContinue)
+      .Field("DiffText1", &C::DiffText1)
+      .Field("DiffText2", &C::DiffText2)
+      .Field("DiffText3", &C::DiffText3)
+      .Method("InitWinBox", &C::InitWinBox)
+      .Method("CalWinAllgame", &C::CalWinAllgame)
+      .Method("ShowLoseBox", &C::ShowLoseBox)
+      .Method("BackBeforeTurn", &C::BackBeforeTurn)
+      .Method("WinContinue", &C::WinContinue)
+      .Method("LoseContinue", &C::LoseContinue)
       .Method("WinAllgame", &C::WinAllgame)
-      .Method("GetNew3Core", &C::GetNew3Core).Method("GetNewWarrFn", &C::GetNewWarrFn)
-      .Method("GetCoreShopFn", &C::GetCoreShopFn).Method("UPWarrFn", &C::UPWarrFn)
-      .Method("CloseGetNew3Core", &C::CloseGetNew3Core).Method("CloseNewWarrFn", &C::CloseNewWarrFn)
-      .Method("CloseCoreShopFn", &C::CloseCoreShopFn).Method("CloseUPWarrFn", &C::CloseUPWarrFn)
-      .Method("EditMyGame", &C::EditMyGame).Method("CardEditBtn", &C::CardEditBtn)
-      .Method("EditCoreFn", &C::EditCoreFn).Method("ShowLevelList", &C::ShowLevelList)
-      .Method("ShowWinText", &C::ShowWinText).Method("CalBtnFn", &C::CalBtnFn)
+      .Method("GetNew3Core", &C::GetNew3Core)
+      .Method("GetNewWarrFn", &C::GetNewWarrFn)
+      .Method("GetCoreShopFn", &C::GetCoreShopFn)
+      .Method("UPWarrFn", &C::UPWarrFn)
+      .Method("CloseGetNew3Core", &C::CloseGetNew3Core)
+      .Method("CloseNewWarrFn", &C::CloseNewWarrFn)
+      .Method("CloseCoreShopFn", &C::CloseCoreShopFn)
+      .Method("CloseUPWarrFn", &C::CloseUPWarrFn)
+      .Method("EditMyGame", &C::EditMyGame)
+      .Method("CardEditBtn", &C::CardEditBtn)
+      .Method("EditCoreFn", &C::EditCoreFn)
+      .Method("ShowLevelList", &C::ShowLevelList)
+      .Method("ShowWinText", &C::ShowWinText)
+      .Method("CalBtnFn", &C::CalBtnFn)
       .Method("CloseCalBtnFn", &C::CloseCalBtnFn);
 }

@@ -137,7 +137,8 @@ void MonsterInstInfo::AddOneAbility(MonsterAbilityEnum abilityID) {
 
 // --- Debuffs laid on a run monster.
 
-void MonsterInstInfo::AddBadBuff(const std::string& FromID, GameMonsterBuffEnum buffID, const std::vector<int>& numList) {
+void MonsterInstInfo::AddBadBuff(const std::string& FromID, GameMonsterBuffEnum buffID,
+                                 const std::vector<int>& numList) {
   if (!BuffRow(buffID)) return;
   int now = BaseData::MonsterNowTime();
   if (auto* entry = FindIn(BadBuffList, buffID, &MonsterBadBuffEntry::buff)) {
@@ -189,7 +190,9 @@ int BuffRowNumber0(GameMonsterBuffEnum b) {
   return row ? exact::NumberAt(row->EffectNum, 0) : 0;
 }
 
-int AbilityNumber(MonsterAbilityEnum a, std::size_t i) { return exact::NumberAt(BaseData::GetMonsterAbilityEffectList(a), i); }
+int AbilityNumber(MonsterAbilityEnum a, std::size_t i) {
+  return exact::NumberAt(BaseData::GetMonsterAbilityEffectList(a), i);
+}
 
 // Cut of p % (capped at 100) off amount, truncated.
 int CutByPercent(int amount, std::int64_t p) {
@@ -232,18 +235,22 @@ int AbilityRules::MonsterLowHPUPAttack(const MonsterInstInfo& mon, int attack) {
   // MonTotalHP x [0] x 0.01 >= MonNowHP, compared exactly.
   const std::int64_t threshold = std::int64_t{mon.MonTotalHP} * AbilityNumber(A::MonsterLowHPUPAttack, 0);
   if (threshold < std::int64_t{mon.MonNowHP} * 100) return attack;
-  const std::int64_t p = std::int64_t{AbilityNumber(A::MonsterLowHPUPAttack, 1)} * GetMonsterAbilityEffectNum(A::MonsterLowHPUPAttack);
+  const std::int64_t p =
+      std::int64_t{AbilityNumber(A::MonsterLowHPUPAttack, 1)} * GetMonsterAbilityEffectNum(A::MonsterLowHPUPAttack);
   return exact::ApplyPercent(attack, p);
 }
 
 int AbilityRules::DefenceMoreDamage(int poolDamage) {
   using A = MonsterAbilityEnum;
   if (!CheckMonsterAbilityActive(A::DefenceMoreDamage)) return poolDamage;
-  const std::int64_t p = std::int64_t{AbilityNumber(A::DefenceMoreDamage, 0)} * GetMonsterAbilityEffectNum(A::DefenceMoreDamage);
+  const std::int64_t p =
+      std::int64_t{AbilityNumber(A::DefenceMoreDamage, 0)} * GetMonsterAbilityEffectNum(A::DefenceMoreDamage);
   return exact::ApplyPercent(poolDamage, p);
 }
 
-bool AbilityRules::IgnoreDefenceDamageActive() { return CheckMonsterAbilityActive(MonsterAbilityEnum::IgnoreDefenceDamage); }
+bool AbilityRules::IgnoreDefenceDamageActive() {
+  return CheckMonsterAbilityActive(MonsterAbilityEnum::IgnoreDefenceDamage);
+}
 
 int AbilityRules::IgnoreDefenceDamage(int damage) {
   if (!IgnoreDefenceDamageActive()) return damage;

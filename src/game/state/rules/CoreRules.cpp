@@ -8,11 +8,11 @@
 #include "game/state/BaseData.h"
 #include "game/state/ExactNumbers.h"
 #include "game/state/GameTimeController.h"
-#include "game/state/rules/GameUtilRules.h"
 #include "game/state/records/GameCoreEffectBaseItem.h"
 #include "game/state/records/GameCoreEffectInst.h"
 #include "game/state/records/WarrBaseInfo.h"
 #include "game/state/records/WarriorInstInfo.h"
+#include "game/state/rules/GameUtilRules.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ const std::vector<std::shared_ptr<GameCoreEffectInst>>* OwnedCopies(CoreEffectEn
 
 // Number i of the first owned copy times the number of copies; 0 past the end of its list.
 int CopiesNum(const std::vector<std::shared_ptr<GameCoreEffectInst>>& copies, std::size_t i) {
-  return ClampToInt(std::int64_t{exact::NumberAt(copies.front()->EffectNum, i)} * static_cast<std::int64_t>(copies.size()));
+  return ClampToInt(std::int64_t{exact::NumberAt(copies.front()->EffectNum, i)} *
+                    static_cast<std::int64_t>(copies.size()));
 }
 
 // Which number of a kind's list is its attack percent; -1 for kinds that do not raise the attack.
@@ -35,17 +36,13 @@ int AttackPercentIndex(CoreEffectEnum kind) {
     case CoreEffectEnum::TimeReduceCoreHP:
     case CoreEffectEnum::FastMonAttackTime:
     case CoreEffectEnum::CoreDown50UPAttack:
-    case CoreEffectEnum::DpsDownPoemUPAttack:
-      return 1;
+    case CoreEffectEnum::DpsDownPoemUPAttack: return 1;
     case CoreEffectEnum::UPAttackNumLevel1:
     case CoreEffectEnum::UPAttackNumLevel2:
     case CoreEffectEnum::UPAttackNumLevel3:
-    case CoreEffectEnum::UPAttackNumLevel4:
-      return 0;
-    case CoreEffectEnum::StartUPAttack:
-      return BaseData::IsStartUp ? 0 : -1;
-    default:
-      return -1;
+    case CoreEffectEnum::UPAttackNumLevel4: return 0;
+    case CoreEffectEnum::StartUPAttack: return BaseData::IsStartUp ? 0 : -1;
+    default: return -1;
   }
 }
 
@@ -57,7 +54,8 @@ exact::PercentProduct AttackProduct() {
     if (index < 0 || copies.empty() || !copies.front()) continue;
     product.Times(CopiesNum(copies, static_cast<std::size_t>(index)));
   }
-  if (BaseData::NowGameIsActiveOpear == GameWarrOpearEnum::nezhanaohai) product.Times(BaseData::OperaNeZhaAttackPercent());
+  if (BaseData::NowGameIsActiveOpear == GameWarrOpearEnum::nezhanaohai)
+    product.Times(BaseData::OperaNeZhaAttackPercent());
   return product;
 }
 

@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr GamePlayerChooseEnum kRecordKeys[] = {
-    GamePlayerChooseEnum::getcore,   GamePlayerChooseEnum::upwarr, GamePlayerChooseEnum::getwarr,
-    GamePlayerChooseEnum::getcoreshop, GamePlayerChooseEnum::getticket, GamePlayerChooseEnum::gettea,
-    GamePlayerChooseEnum::activeopera};
+constexpr GamePlayerChooseEnum kRecordKeys[] = {GamePlayerChooseEnum::getcore,    GamePlayerChooseEnum::upwarr,
+                                                GamePlayerChooseEnum::getwarr,    GamePlayerChooseEnum::getcoreshop,
+                                                GamePlayerChooseEnum::getticket,  GamePlayerChooseEnum::gettea,
+                                                GamePlayerChooseEnum::activeopera};
 
 // Records are written by our own pages, but a text that does not parse must not stop the rest of
 // the undo: it is logged and skipped.
@@ -55,10 +55,8 @@ void UndoShopCore(const std::string& text) {
     engine::Log::Warning("BackBeforeTurn: core " + text + " is not owned; no refund");
     return;
   }
-  if (const auto* row = BaseData::GameCoreEffectBaseDic.Find(*kind); row && *row)
-    BaseData::UpTicket((*row)->CorePrice);
-  else
-    engine::Log::Warning("BackBeforeTurn: core " + text + " has no row; no refund");
+  if (const auto* row = BaseData::GameCoreEffectBaseDic.Find(*kind); row && *row) BaseData::UpTicket((*row)->CorePrice);
+  else engine::Log::Warning("BackBeforeTurn: core " + text + " has no row; no refund");
 }
 
 void UndoUpgrade(const std::string& id) {
@@ -145,18 +143,13 @@ bool HistoryRules::BackBeforeTurn() {
       case GamePlayerChooseEnum::getcoreshop:
         for (const std::string& t : *list) UndoShopCore(t);
         break;
-      case GamePlayerChooseEnum::getticket:
-        UndoTickets(*list);
-        break;
-      case GamePlayerChooseEnum::gettea:
-        UndoTea(*list);
-        break;
+      case GamePlayerChooseEnum::getticket: UndoTickets(*list); break;
+      case GamePlayerChooseEnum::gettea: UndoTea(*list); break;
       case GamePlayerChooseEnum::activeopera:
         // The lead keeps the opera's skin.
         BaseData::NowGameIsActiveOpear = GameWarrOpearEnum::none;
         break;
-      default:
-        break;
+      default: break;
     }
   }
   history.pop_back();

@@ -72,9 +72,7 @@ std::size_t HolderCount(WarriorSkillEnum skill) {
 
 std::vector<std::vector<int>> SkillRules::GetWarrSkillList(WarriorSkillEnum SkillID) {
   std::vector<std::vector<int>> list;
-  ForEachHolder(SkillID, [&](const HolderNumbers& v) {
-    list.push_back(v.List());
-  });
+  ForEachHolder(SkillID, [&](const HolderNumbers& v) { list.push_back(v.List()); });
   return list;
 }
 
@@ -105,7 +103,8 @@ std::string SkillRules::DiaochanBigAttackNum2Text(int v1) {
 // --- ThornsDamage
 
 bool SkillRules::ThornsDamageActive() {
-  return AnySlotHoldsSkill(WarriorSkillEnum::ThornsDamage) || BaseData::CheckGameCapableActive(CapableItemEnum::ThornsDamage);
+  return AnySlotHoldsSkill(WarriorSkillEnum::ThornsDamage) ||
+         BaseData::CheckGameCapableActive(CapableItemEnum::ThornsDamage);
 }
 
 int SkillRules::ThornsDamageToMonster() {
@@ -171,7 +170,8 @@ bool SkillRules::DodgeMonsterAttackHeld() { return AnySlotHoldsSkill(WarriorSkil
 int SkillRules::DodgeMonsterAttackHolderSum() {
   std::int64_t sum = 0;
   int perHolder = OperaQianYuanShanDodgePerHolder();
-  ForEachHolder(WarriorSkillEnum::DodgeMonsterAttack, [&](const HolderNumbers& v) { sum += std::int64_t{v[0]} + perHolder; });
+  ForEachHolder(WarriorSkillEnum::DodgeMonsterAttack,
+                [&](const HolderNumbers& v) { sum += std::int64_t{v[0]} + perHolder; });
   return exact::ClampToInt(sum);
 }
 
@@ -293,7 +293,9 @@ WarriorSkillEnum SkillRules::NezhaEquipSkill() {
   return (*item)->NeEffectSkill;
 }
 
-std::vector<int> SkillRules::NezhaEquipNumbers(const WarrBaseInfo& card) { return card.GetSkillNum(NezhaEquipSkill(), 0); }
+std::vector<int> SkillRules::NezhaEquipNumbers(const WarrBaseInfo& card) {
+  return card.GetSkillNum(NezhaEquipSkill(), 0);
+}
 
 int SkillRules::NezhaAfterBigHit(WarriorInstInfo& lead, WarrBaseInfo& card, int heartTotalMax) {
   if (!NezhaEquipActive()) return 0;
@@ -305,14 +307,11 @@ int SkillRules::NezhaAfterBigHit(WarriorInstInfo& lead, WarrBaseInfo& card, int 
     case WarriorSkillEnum::NezhaBig3FengHuoLun:
       lead.TempUpAttackSpeed = exact::Sum(lead.TempUpAttackSpeed, v2);
       return 0;
-    case WarriorSkillEnum::NezhaBig4JinZhuan:
-      card.AddModelBigAttack(v2);
-      return 0;
+    case WarriorSkillEnum::NezhaBig4JinZhuan: card.AddModelBigAttack(v2); return 0;
     case WarriorSkillEnum::NezhaBig8YangJian:
       lead.UPAttack = exact::ClampToInt(lead.UPAttack + static_cast<std::int64_t>(card.WarrModelAttack()) * v2 / 100);
       return 0;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -355,7 +354,8 @@ GameMonsterBuffEnum SkillRules::BaoChorus5HeLongDebuff() {
 }
 
 int SkillRules::BaoChorus6CheSiMenIntervalTicks() {
-  return exact::ClampToInt(static_cast<std::int64_t>(ChosenFormationValue(WarriorSkillEnum::BaoChorus6CheSiMen, 0)) * 100);
+  return exact::ClampToInt(static_cast<std::int64_t>(ChosenFormationValue(WarriorSkillEnum::BaoChorus6CheSiMen, 0)) *
+                           100);
 }
 
 int SkillRules::BaoChorus6CheSiMenRefill() { return ChosenFormationValue(WarriorSkillEnum::BaoChorus6CheSiMen, 1); }
@@ -365,7 +365,8 @@ int SkillRules::BaoChorus7KeyHeadAttack() { return ChosenFormationValue(WarriorS
 int SkillRules::BaoChorus8FenceDefence() { return ChosenFormationValue(WarriorSkillEnum::BaoChorus8Fence, 0); }
 
 int SkillRules::BaoChorus9HalfCircleDelayTicks() {
-  return exact::ClampToInt(static_cast<std::int64_t>(ChosenFormationValue(WarriorSkillEnum::BaoChorus9HalfCircle, 0)) * 10);
+  return exact::ClampToInt(static_cast<std::int64_t>(ChosenFormationValue(WarriorSkillEnum::BaoChorus9HalfCircle, 0)) *
+                           10);
 }
 
 int SkillRules::BaoChorus10MoveLineMultiplierHundredths() {

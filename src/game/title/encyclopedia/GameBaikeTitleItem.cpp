@@ -13,8 +13,8 @@
 namespace {
 
 std::string OwnNameWithWarning(const GameBaikeItem& entry, const char* table) {
-  engine::Log::Warning("encyclopedia: entry \"" + entry.uniqueID + "\" (" + entry.BaikeTypeString + ") names nothing in " +
-                       table + "; showing its own name");
+  engine::Log::Warning("encyclopedia: entry \"" + entry.uniqueID + "\" (" + entry.BaikeTypeString +
+                       ") names nothing in " + table + "; showing its own name");
   return entry.BaiKeName;
 }
 
@@ -33,10 +33,8 @@ std::optional<std::string> GameBaikeTitleItem::TitleOf(const GameBaikeItem& entr
     case GameBaikeTypeEnum::monster:
       if (const auto* row = BaseData::MonerDic.Find(entry.uniqueID); row && *row) return (*row)->MonsterName;
       return OwnNameWithWarning(entry, "the monster table");
-    case GameBaikeTypeEnum::intro:
-      return entry.BaiKeName;
-    default:
-      return std::nullopt;
+    case GameBaikeTypeEnum::intro: return entry.BaiKeName;
+    default: return std::nullopt;
   }
 }
 

@@ -11,10 +11,10 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/UiText.h"
+#include "game/data/DataRequests.h"
 #include "game/data/GameUtilTools.h"
 #include "game/data/RecordText.h"
 #include "game/data/SettingsText.h"
-#include "game/data/DataRequests.h"
 #include "game/data/WebDataInstall.h"
 #include "game/display/BGMManager.h"
 #include "game/display/DevPanelLabels.h"
@@ -24,8 +24,8 @@
 #include "game/state/ExactNumbers.h"
 #include "game/state/records/GameBaseData.h"
 #include "game/state/records/GameDataSet.h"
-#include "game/state/records/LevelInfo.h"
 #include "game/state/records/GameSongItem.h"
+#include "game/state/records/LevelInfo.h"
 #include "game/title/encyclopedia/BaikeControll.h"
 #include "game/title/jukebox/JukeboxSteps.h"
 #include "game/title/story/StoryControll.h"
@@ -62,9 +62,9 @@ void RoudStartControll::Awake() {
   _GameUtilTools::ClearLoadErrors();
   _GameUtilTools::LoadGameDateOne();
   _GameUtilTools::LoadGameSaveDateOne();
-  for (void (*loader)() : {&_GameUtilTools::Load_CapableItem, &_GameUtilTools::Load_BaikeItem,
-                           &_GameUtilTools::Load_GameOpera, &_GameUtilTools::Load_Warr,
-                           &_GameUtilTools::Load_Monster2, &_GameUtilTools::Load_SongItem})
+  for (void (*loader)() :
+       {&_GameUtilTools::Load_CapableItem, &_GameUtilTools::Load_BaikeItem, &_GameUtilTools::Load_GameOpera,
+        &_GameUtilTools::Load_Warr, &_GameUtilTools::Load_Monster2, &_GameUtilTools::Load_SongItem})
     _GameUtilTools::RunLoaderReported(loader);
 }
 

@@ -14,10 +14,8 @@ void LevelLoader::LoadNextLevel() {
   StartRoutine({
       {0,
        [this] {
-         if (engine::Animator* a = transition.Get())
-           a->SetTrigger("Start");
-         else
-           engine::Log::Warning("LevelLoader.LoadNextLevel: no transition animator; loading without it");
+         if (engine::Animator* a = transition.Get()) a->SetTrigger("Start");
+         else engine::Log::Warning("LevelLoader.LoadNextLevel: no transition animator; loading without it");
        }},
       {transitionTime, [this, next] { GetWorld().LoadScene(next); }},
   });

@@ -20,15 +20,15 @@ void InitLevelButtons(const std::vector<engine::Handle<LevelChooseItem>>& button
       unnamed += (unnamed.empty() ? "" : ", ") + std::to_string(button->LevelID);
   }
   if (!unnamed.empty())
-    engine::Log::Warning(fmt::format("{}: no level name row for level {}; those buttons keep their scene text",
-                                     screen, unnamed));
+    engine::Log::Warning(
+        fmt::format("{}: no level name row for level {}; those buttons keep their scene text", screen, unnamed));
 }
 
 bool EnterLevel(int levelid, const char* screen) {
   engine::Log::Info("goto level" + std::to_string(levelid));
   if (levelid < 1 || levelid > kLevelCount) {
-    engine::Log::Error(fmt::format("{}.ChooseLevel: no level {} (levels are 1 to {}); nothing loads", screen,
-                                   levelid, kLevelCount));
+    engine::Log::Error(
+        fmt::format("{}.ChooseLevel: no level {} (levels are 1 to {}); nothing loads", screen, levelid, kLevelCount));
     return false;
   }
   BaseData::IsEndLess = false;

@@ -61,8 +61,8 @@ void StoryControll::ShowStoryPage3() {
 }
 
 void StoryControll::StartStory() {
-  for (auto* part : {&StoryPage1_2, &StoryPage1_3, &StoryPage3_2, &StoryPage3_3, &StoryPage3_4, &StoryPage3_5,
-                     &StoryPage2_1})
+  for (auto* part :
+       {&StoryPage1_2, &StoryPage1_3, &StoryPage3_2, &StoryPage3_3, &StoryPage3_4, &StoryPage3_5, &StoryPage2_1})
     Show(*part, false);
   // A second showing in the same title scene must not leave a later page over page 1.
   Show(StoryPage2, false);

@@ -257,14 +257,15 @@ TEST_F(CorePageTest, LevelRowKnowsWhenNothingIsLeftToRaise) {
     bool full;
   };
   const std::vector<Case> cases = {
-      {{5}, {1}, false}, {{5}, {0}, true},         {{5}, {}, true},         {{0}, {-1}, true},
-      {{3}, {-1}, true}, {{0, 4}, {-1, 1}, true},  {{4, 0}, {1, -1}, true}, {{4, 2}, {1, -1}, false},
+      {{5}, {1}, false}, {{5}, {0}, true},        {{5}, {}, true},         {{0}, {-1}, true},
+      {{3}, {-1}, true}, {{0, 4}, {-1, 1}, true}, {{4, 0}, {1, -1}, true}, {{4, 2}, {1, -1}, false},
   };
   for (const Case& c : cases) {
     GameCoreEffectInst copy;
     copy.EffectNum = c.num;
     copy.EffectUpNum = c.up;
-    EXPECT_EQ(UPCoreItemInfo::IsFullyUpgraded(copy), c.full) << testing::PrintToString(c.num) << testing::PrintToString(c.up);
+    EXPECT_EQ(UPCoreItemInfo::IsFullyUpgraded(copy), c.full)
+        << testing::PrintToString(c.num) << testing::PrintToString(c.up);
   }
   ASSERT_TRUE(rc::TakeBoxCore(kCoreA));
   auto* row = Node("Up")->AddComponent<UPCoreItemInfo>();

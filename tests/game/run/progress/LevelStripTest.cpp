@@ -33,7 +33,8 @@ class LevelStripTest : public ::testing::Test {
       mark->LevelNumText = w.Node("Num", markNode)->AddComponent<engine::UiText>();
       strip->SmallLevelList.push_back(mark);
     }
-    for (int i = 0; i < 15; ++i) strip->LevelArrowList.push_back(w.Node("Arrow" + std::to_string(i))->AddComponent<engine::UiImage>());
+    for (int i = 0; i < 15; ++i)
+      strip->LevelArrowList.push_back(w.Node("Arrow" + std::to_string(i))->AddComponent<engine::UiImage>());
   }
 
   // "done", "current" or "todo" by which image shows; "?" when the shown set is anything else.

@@ -20,15 +20,15 @@ class StoryTest : public ::testing::Test {
     story = w.Node("Story")->AddComponent<GamePlayStoryControll>();
     story->GroudCtl = w.controller;
     const std::pair<const char*, NodeRef GamePlayStoryControll::*> pages[] = {
-        {"2", &GamePlayStoryControll::StoryPage2},          {"2_2", &GamePlayStoryControll::StoryPage2_2},
-        {"2_2_1", &GamePlayStoryControll::StoryPage2_2_1},  {"2_2_2", &GamePlayStoryControll::StoryPage2_2_2},
-        {"2_3", &GamePlayStoryControll::StoryPage2_3},      {"2_4", &GamePlayStoryControll::StoryPage2_4},
-        {"3", &GamePlayStoryControll::StoryPage3},          {"3_1", &GamePlayStoryControll::StoryPage3_1},
-        {"3_2", &GamePlayStoryControll::StoryPage3_2},      {"3_3_1", &GamePlayStoryControll::StoryPage3_3_1},
-        {"3_3_2", &GamePlayStoryControll::StoryPage3_3_2},  {"3_3_3", &GamePlayStoryControll::StoryPage3_3_3},
-        {"3_3_4", &GamePlayStoryControll::StoryPage3_3_4},  {"E1", &GamePlayStoryControll::StoryEndPage1},
-        {"E2", &GamePlayStoryControll::StoryEndPage2},      {"E2_1", &GamePlayStoryControll::StoryEndPage2_1},
-        {"E2_3", &GamePlayStoryControll::StoryEndPage2_3},  {"E2_4", &GamePlayStoryControll::StoryEndPage2_4},
+        {"2", &GamePlayStoryControll::StoryPage2},         {"2_2", &GamePlayStoryControll::StoryPage2_2},
+        {"2_2_1", &GamePlayStoryControll::StoryPage2_2_1}, {"2_2_2", &GamePlayStoryControll::StoryPage2_2_2},
+        {"2_3", &GamePlayStoryControll::StoryPage2_3},     {"2_4", &GamePlayStoryControll::StoryPage2_4},
+        {"3", &GamePlayStoryControll::StoryPage3},         {"3_1", &GamePlayStoryControll::StoryPage3_1},
+        {"3_2", &GamePlayStoryControll::StoryPage3_2},     {"3_3_1", &GamePlayStoryControll::StoryPage3_3_1},
+        {"3_3_2", &GamePlayStoryControll::StoryPage3_3_2}, {"3_3_3", &GamePlayStoryControll::StoryPage3_3_3},
+        {"3_3_4", &GamePlayStoryControll::StoryPage3_3_4}, {"E1", &GamePlayStoryControll::StoryEndPage1},
+        {"E2", &GamePlayStoryControll::StoryEndPage2},     {"E2_1", &GamePlayStoryControll::StoryEndPage2_1},
+        {"E2_3", &GamePlayStoryControll::StoryEndPage2_3}, {"E2_4", &GamePlayStoryControll::StoryEndPage2_4},
         {"E2_5", &GamePlayStoryControll::StoryEndPage2_5},
     };
     for (const auto& [name, field] : pages) {
@@ -152,10 +152,17 @@ TEST_F(StoryTest, NextRevealsTheRestThenEnds) {
   const std::set<std::string> all3 = {"3", "3_1", "3_2", "3_3_4"};
   const std::set<std::string> allEnd = {"E2", "E2_1", "E2_3", "E2_4", "E2_5"};
   const std::vector<Case> cases = {
-      {2, 0, 14, all2}, {2, 1, 14, all2}, {2, 3, 14, all2},
+      {2, 0, 14, all2},
+      {2, 1, 14, all2},
+      {2, 3, 14, all2},
       // Whichever middle part of story 3 is showing gives way to the last one.
-      {3, 0, 55, all3}, {3, 1, 55, all3}, {3, 2, 55, all3}, {3, 3, 55, all3}, {3, 4, 55, all3},
-      {6, 0, 205, allEnd}, {6, 2, 205, allEnd},
+      {3, 0, 55, all3},
+      {3, 1, 55, all3},
+      {3, 2, 55, all3},
+      {3, 3, 55, all3},
+      {3, 4, 55, all3},
+      {6, 0, 205, allEnd},
+      {6, 2, 205, allEnd},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pagenum << " after " << c.timedSteps);

@@ -119,7 +119,7 @@ TEST(SaveRecord, TeaShopLevelsGoToTheStateByMemberInOrderSkippingUnknownNames) {
   auto levels = save.ToCapableActiveDic();
   std::vector<std::pair<CapableItemEnum, int>> got(levels.begin(), levels.end());
   EXPECT_EQ(got, (std::vector<std::pair<CapableItemEnum, int>>{{CapableItemEnum::TicketUP, 0},
-                                                                {CapableItemEnum::UPCoreHP, 2}}));
+                                                               {CapableItemEnum::UPCoreHP, 2}}));
   EXPECT_TRUE(capture.Contains("\"NoSuchUpgrade\""));
   EXPECT_TRUE(capture.Contains("\"upcorehp\""));
 }

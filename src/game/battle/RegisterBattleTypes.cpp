@@ -11,6 +11,7 @@
 #include "game/battle/fly/FlyMonAttackItem.h"
 #include "game/battle/fly/FlyWarrAttackItem.h"
 #include "game/battle/hud/RegisterHudTypes.h"
+#include "game/battle/older/RegisterOlderBoardTypes.h"
 #include "game/state/records/MonsterInstInfo.h"
 #include "game/state/rules/MonsterRules.h"
 
@@ -33,6 +34,7 @@ void RegisterBattleTypes() {
   r.Register<FlyWarrAttackItem, engine::Behaviour>("FlyWarrAttackItem", o::kProjectile);
   r.Register<FlyWarrSingeAttackItem, engine::Behaviour>("FlyWarrSingeAttackItem", o::kProjectile);
   RegisterHudTypes();
+  RegisterOlderBoardTypes();
 
   StageMonster::SetRecordReader([](const StageMonster::Object& m) { return m ? m->MonInfo.get() : nullptr; });
   StageMonster::SetHurtHandler(

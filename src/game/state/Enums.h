@@ -173,6 +173,15 @@ OPERA_ENUM(GroudBoxSeatState, OPERA_GROUD_BOX_SEAT_STATE_MEMBERS)
 OPERA_ENUM(GroudGameState, OPERA_GROUD_GAME_STATE_MEMBERS)
 #undef OPERA_GROUD_GAME_STATE_MEMBERS
 
+// States of an older monster animation script; the member names are the texts it is given.
+#define OPERA_SKELETON_MONSTER_STATE_MEMBERS(X) \
+  X(idel, 0) \
+  X(walk, 1) \
+  X(attack, 2) \
+  X(animation, 3)
+OPERA_ENUM(SkeletonMonsterState, OPERA_SKELETON_MONSTER_STATE_MEMBERS)
+#undef OPERA_SKELETON_MONSTER_STATE_MEMBERS
+
 #define OPERA_WARRIOR_SKILL_ENUM_MEMBERS(X) \
   X(none, 0) \
   X(BaiNiangziBigAttack, 1) \

@@ -163,6 +163,7 @@ TEST_F(CardBoxTest, DeletingTakesACardOutOfItsSeatAndBothIndicesButNeverTheLead)
        },
        true, nullptr},
       {"the lead", "LEAD-N", [] {}, false, "cannot be deleted"},
+      {"a card not owned", "H4", [] {}, false, "is not owned"},
       {"a card whose warrior stands on the stage", "H2",
        [] {
          auto onStage = std::make_shared<WarriorInstInfo>();
@@ -178,16 +179,21 @@ TEST_F(CardBoxTest, DeletingTakesACardOutOfItsSeatAndBothIndicesButNeverTheLead)
     c.prepare();
     box->InItCardList();
     const int before = static_cast<int>(BaseData::WarrHaveCardDic.size());
+    const bool owned = BaseData::WarrHaveCardDic.contains(c.id);
+    const bool kept = owned && !c.deleted;
     box->DelWarrCard(c.id);
     EXPECT_TRUE(Shown(box->DelPopBox));
-    EXPECT_EQ(box->DelCardItem->WarrInfo->uniqueID, c.id);
+    if (owned) {
+      ASSERT_TRUE(box->DelCardItem->WarrInfo);
+      EXPECT_EQ(box->DelCardItem->WarrInfo->uniqueID, c.id);
+    }
     EXPECT_EQ(box->SureDelBtn->interactable, c.id != "LEAD-N");
     box->SureDelCard();
-    EXPECT_EQ(BaseData::WarrHaveCardDic.contains(c.id), !c.deleted);
-    EXPECT_EQ(BaseData::WarrCardBaseDic.contains(c.id), !c.deleted);
+    EXPECT_EQ(BaseData::WarrHaveCardDic.contains(c.id), kept);
+    EXPECT_EQ(BaseData::WarrCardBaseDic.contains(c.id), kept);
     EXPECT_EQ(
         BaseData::CheckWarrInPos(c.id) || (BaseData::GameDpsWarrInfo && BaseData::GameDpsWarrInfo->uniqueID == c.id),
-        !c.deleted);
+        kept);
     EXPECT_EQ(Shown(box->DelPopBox), !c.deleted);
     EXPECT_EQ(static_cast<int>(Listed().size()), before - (c.deleted ? 1 : 0));
     EXPECT_EQ(Text(box->CardNumText), std::to_string(before - (c.deleted ? 1 : 0)) + "/10");

@@ -4,6 +4,7 @@
 #include "game/battle/UpdateOrder.h"
 #include "game/run/lineup/EditCardBoxControll.h"
 #include "game/run/lineup/ResetCardSkillItem.h"
+#include "game/run/older/RegisterOlderCardBoxTypes.h"
 #include "game/run/progress/RegisterProgressTypes.h"
 #include "game/run/rewards/RegisterRunTypes.h"
 #include "game/run/start/ChooseEffectCardControll.h"
@@ -24,4 +25,5 @@ void RegisterRunTypes() {
   types.Register<ResetCardSkillItem, engine::Behaviour>("ResetCardSkillItem", battle_order::kDisplay);
   RegisterRewardPageTypes();
   RegisterProgressTypes();
+  RegisterOlderCardBoxTypes();
 }

@@ -91,6 +91,19 @@ TEST_F(CoreChoicesTest, SeatsAndFirstCopiesStayInStep) {
   EXPECT_EQ(FirstCopy(kCoreA)->SitSeason, 3);
 }
 
+TEST_F(CoreChoicesTest, TheOlderBoxReplacementRefusesAKindWithoutARowAndKeepsTheSeats) {
+  StartRun();
+  ASSERT_TRUE(rc::SeatCore(kCoreC));
+  const auto seats = BaseData::SetGameCoreList;
+  for (CoreEffectEnum drawn : {CoreEffectEnum::none, CoreEffectEnum::UPCoreHP1}) {
+    SCOPED_TRACE(EnumToString(drawn));
+    EXPECT_FALSE(rc::ReplaceSeatedCore(kCoreC, drawn));
+    EXPECT_EQ(BaseData::SetGameCoreList, seats);
+    EXPECT_EQ(OwnedCopies(drawn), 0);
+    EXPECT_EQ(FirstCopy(kCoreC)->SitSeason, 0);
+  }
+}
+
 TEST_F(CoreChoicesTest, ReRollsComeFromTheRunsBudget) {
   StartRun();
   Win(1);

@@ -46,6 +46,11 @@ TEST_F(TicketSpendsTest, EachSpendChargesOnlyWhenItCanDeliver) {
       {"the core box with 2", 2, [] { return !rc::BuyCoreOffers().empty(); }, false, 2},
       {"a single draw", 1, [] { return rc::DrawOneCore() != CoreEffectEnum::none; }, true, 0},
       {"a single draw with no ticket", 0, [] { return rc::DrawOneCore() != CoreEffectEnum::none; }, false, 0},
+      {"the older box's attack, any role", 1, [] { return rc::RaiseCardBaseAttack("H1"); }, true, 0},
+      {"the older box's attack with no ticket", 0, [] { return rc::RaiseCardBaseAttack("LEAD-N"); }, false, 0},
+      {"the older box's attack on a card not owned", 3, [] { return rc::RaiseCardBaseAttack("H4"); }, false, 3},
+      {"a skill reset", 2, [] { return rc::PaySkillReset(); }, true, 1},
+      {"a skill reset with no ticket", 0, [] { return rc::PaySkillReset(); }, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -139,6 +139,25 @@ std::vector<CoreEffectEnum> BuyCoreOffers() {
   return offers;
 }
 
+bool ReplaceSeatedCore(CoreEffectEnum replaced, CoreEffectEnum drawn) {
+  const GameCoreEffectBaseItem* row = Row(drawn);
+  auto& seats = BaseData::SetGameCoreList;
+  if (!row || seats.empty()) return false;
+  const auto held = std::find(seats.begin(), seats.end(), replaced);
+  const std::size_t target =
+      replaced == CoreEffectEnum::none || held == seats.end() ? 0 : static_cast<std::size_t>(held - seats.begin());
+  BaseData::GetNewCoreInst(*row, static_cast<int>(target));
+  const CoreEffectEnum left = seats[target];
+  if (left != drawn && left != CoreEffectEnum::none)
+    if (GameCoreEffectInst* first = FirstCopy(left)) first->SitSeason = -1;
+  for (CoreEffectEnum& seat : seats)
+    if (seat == drawn) seat = CoreEffectEnum::none;
+  seats[target] = drawn;
+  if (GameCoreEffectInst* first = FirstCopy(drawn)) first->SitSeason = static_cast<int>(target);
+  NotifyRunChanged();
+  return true;
+}
+
 bool TakeBoxCore(CoreEffectEnum kind) { return TakeStartCore(kind); }
 
 CoreEffectEnum DrawOneCore() {

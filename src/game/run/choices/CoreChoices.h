@@ -34,11 +34,18 @@ int TidyCoreSeats();
 // The core page's three-offer box for 3 tickets: returns the offers (independent draws, repeats
 // allowed); empty, nothing spent, with too few tickets or nothing drawable.
 std::vector<CoreEffectEnum> BuyCoreOffers();
-// Takes a kind from that box: an owned copy, unseated; enters no record.
+// Takes a kind from that box (or the older card box's plain draw): an owned copy, unseated; enters
+// no record.
 bool TakeBoxCore(CoreEffectEnum kind);
 // The core page's single draw for 1 ticket: the kind gained; none, nothing spent, with no ticket or
 // nothing drawable.
 CoreEffectEnum DrawOneCore();
+
+// The older card box's replacement: a new owned copy of the drawn kind takes the first seat that
+// holds `replaced` (seat 0 when none does); the kind that left the seat stays owned and unseated, and
+// a drawn kind seated elsewhere leaves that seat (one seat per kind). Enters no record. False for
+// none, a kind without a row, or no seats.
+bool ReplaceSeatedCore(CoreEffectEnum replaced, CoreEffectEnum drawn);
 
 constexpr int kCoreBoxPrice = 3;
 constexpr int kSingleDrawPrice = 1;

@@ -1,6 +1,7 @@
 #include "game/run/choices/WarriorChoices.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "game/state/EnumTable.h"
 #include "game/state/records/MonsterInstInfo.h"
 #include "game/state/records/WarrBaseInfo.h"
+#include "game/state/records/WarriorInstInfo.h"
 
 namespace run_choices {
 namespace {
@@ -230,6 +232,62 @@ bool PayForNewCard() {
       BaseData::WarrHaveCardDic.size() >= static_cast<std::size_t>(kMaxOwnedCards) || SupportCandidates().empty())
     return false;
   BaseData::DownTicket(kNewCardPrice);
+  NotifyRunChanged();
+  return true;
+}
+
+bool DeleteCard(const std::string& cardId) {
+  WarrBaseInfo* card = OwnedCard(cardId);
+  if (!card) {
+    engine::Log::Warning("DeleteCard: " + cardId + " is not owned; nothing deleted");
+    return false;
+  }
+  const bool lead = card->RoleType == WarrRoleEnum::dpser ||
+                    (BaseData::GameDpsWarrInfo && BaseData::GameDpsWarrInfo->uniqueID == cardId);
+  if (lead) {
+    engine::Log::Info("DeleteCard: " + cardId + " leads the troupe and cannot be deleted");
+    return false;
+  }
+  for (const auto& [id, warrior] : BaseData::WarrInstInfoDic) {
+    (void)id;
+    if (warrior && warrior->BaseModelID == cardId) {
+      engine::Log::Info("DeleteCard: " + cardId + " stands on the stage; not deleted");
+      return false;
+    }
+  }
+  for (CardRef* slot : BaseData::TeamSlots())
+    if (*slot && (*slot)->uniqueID == cardId) *slot = nullptr;
+  BaseData::WarrHaveCardDic.Remove(cardId);
+  BaseData::WarrCardBaseDic.Remove(cardId);
+  BaseData::WarrCardColdTimeDic.Remove(cardId);
+  BaseData::GameCardNowNum = static_cast<int>(BaseData::WarrHaveCardDic.size());
+  NotifyRunChanged();
+  return true;
+}
+
+bool RaiseCardBaseAttack(const std::string& cardId) {
+  WarrBaseInfo* card = OwnedCard(cardId);
+  if (!card || !PayOneTicket()) return false;
+  card->AddModelAttack(kBaseAttackRaise);
+  BaseData::UPCardCountNum += 1;
+  NotifyRunChanged();
+  return true;
+}
+
+bool PaySkillReset() {
+  if (BaseData::GameTicketNowNum < kSkillResetPrice) return false;
+  BaseData::DownTicket(kSkillResetPrice);
+  BaseData::UPCardCountNum += 1;
+  NotifyRunChanged();
+  return true;
+}
+
+bool TakeResetSkillNumbers(const std::string& cardId, int sortId) {
+  WarrBaseInfo* card = OwnedCard(cardId);
+  if (!card || sortId < 0 || static_cast<std::size_t>(sortId) >= card->BaseSeasonEffectList.size()) return false;
+  auto entry = card->BaseSeasonEffectList.begin();
+  std::advance(entry, sortId);
+  BaseData::ResetSkillList = entry->second;
   NotifyRunChanged();
   return true;
 }

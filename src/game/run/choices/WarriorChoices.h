@@ -54,6 +54,17 @@ bool RaiseHeartMax();
 // more cards owned, or no supporting warrior left to offer. The page then opens the support choice.
 bool PayForNewCard();
 
+// The older card box. Deleting: the lead is kept, and so is a card whose warrior stands on the stage
+// (its frame reads the owned card); any other owned card leaves every team seat, both card indices
+// and its cool-down, so no later fight meets a seated card nobody owns and the warrior can join
+// again. Its upgrade: one ticket for base attack + 1 whatever the role. Its skill reset: one ticket;
+// the pick then copies the numbers of the card's skill at that position of BaseSeasonEffectList into
+// ResetSkillList (false, nothing changed, when the card has no entry there). None enter the history.
+bool DeleteCard(const std::string& cardId);
+bool RaiseCardBaseAttack(const std::string& cardId);
+bool PaySkillReset();
+bool TakeResetSkillNumbers(const std::string& cardId, int sortId);
+
 // The info page's monster re-roll: redraws the next monster's abilities; refused with none left or
 // no next monster.
 bool RerollNextMonster();
@@ -64,5 +75,7 @@ constexpr int kMaxOwnedCards = 8;
 constexpr int kHeartRaise = 70;
 constexpr int kTankDefenceRaise = 100;
 constexpr int kLeadAttackRaise = 1;
+constexpr int kBaseAttackRaise = 1;
+constexpr int kSkillResetPrice = 1;
 
 }  // namespace run_choices

@@ -1,0 +1,4 @@
+#pragma once
+
+// The older roster box and its rows.
+void RegisterOlderCardBoxTypes();

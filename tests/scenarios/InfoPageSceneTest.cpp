@@ -14,11 +14,13 @@
 #include "game/battle/hud/GameBaseUIView.h"
 #include "game/display/GUIManager.h"
 #include "game/display/GameUIController.h"
+#include "game/run/choices/RunChoices.h"
 #include "game/run/info/GameWarrCoreControll.h"
 #include "game/run/lineup/EditCardBoxControll.h"
 #include "game/run/winlose/WinloseBoxControll.h"
 #include "game/state/BaseData.h"
 #include "game/state/records/MonsterAbilityItem.h"
+#include "game/state/records/WarrBaseInfo.h"
 #include "game/state/records/MonsterInstInfo.h"
 #include "support/GameHarness.h"
 
@@ -61,8 +63,8 @@ class InfoPageScene : public ::testing::Test {
     ctl = game->World().Find("MainControll")->GetComponent<BallGroudBaseControll>();
     win = At(*game, "Pages/WinLoseBox")->GetComponent<WinloseBoxControll>();
     info = At(*game, kInfo)->GetComponent<GameWarrCoreControll>();
-    if (engine::Node* box = game->World().Find("EditCardBox")) editor = box->GetComponent<EditCardBoxControll>();
-    ASSERT_TRUE(ctl && win && info);
+    editor = At(*game, "Pages/EditCardBoxArea/EditCardBox")->GetComponent<EditCardBoxControll>();
+    ASSERT_TRUE(ctl && win && info && editor);
     game->Step(30);
     ASSERT_TRUE(game->Click(std::string("Pages/FirstWarrChooseView/FirstWarriorBox/Cards/") + lead));
     ASSERT_TRUE(game->Click("Pages/FirstWarrChooseView/FirstWarriorBox/SureChooseBtn"));
@@ -189,5 +191,129 @@ TEST_F(InfoPageScene, TheReRollIsSpentOnceAndRefusedAtZero) {
   EXPECT_EQ(next.AbilityList, drawn);
   EXPECT_EQ(AbilityTexts(), texts);
 }
+
+// Supporting warriors for the editor: two joined (helper seats 1 and 2), the second then unseated
+// so that it waits in the editor's list.
+void TwoHelpersOneSeated() {
+  std::vector<std::string> helpers;
+  for (const std::string& id : run_choices::NewWarriorCandidates())
+    if (const auto* row = BaseData::WarrModelBaseDic.Find(id); row && (*row)->RoleType == WarrRoleEnum::helper)
+      helpers.push_back(id);
+  ASSERT_GE(helpers.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    run_choices::OfferWarriors({helpers[static_cast<std::size_t>(i)]}, true);
+    run_choices::TakeNewWarrior(helpers[static_cast<std::size_t>(i)]);
+    ASSERT_TRUE(BaseData::WarrHaveCardDic.contains(helpers[static_cast<std::size_t>(i)]));
+  }
+  ASSERT_TRUE(BaseData::GameHelperWarrInfo2);
+  ASSERT_TRUE(run_choices::UnseatWarrior(4));
+}
+
+const std::string kArea = "Pages/EditCardBoxArea";
+const std::string kEditor = kArea + "/EditCardBox";
+const std::string kPop = kArea + "/UpPopBox";
+
+TEST_F(InfoPageScene, TheEditorIsReachedFromTheInfoPageAndLeadsBackToIt) {
+  Begin("NE0001-N");
+  TwoHelpersOneSeated();
+  OpenInfoAfterWin(2);
+  BaseData::GameTicketNowNum = 3;
+  ASSERT_TRUE(Shown(*game, kInfoPanel + "/TeamBox/HelperCard0"));
+  EXPECT_FALSE(Shown(*game, kInfoPanel + "/TeamBox/HelperCard1"));
+
+  ASSERT_TRUE(game->Click(kInfoPanel + "/Header/LineupBtn"));
+  EXPECT_FALSE(Shown(*game, kInfo));
+  ASSERT_TRUE(Shown(*game, kEditor));
+  ASSERT_EQ(Rows(*game, kEditor + "/Panel/ListBox/CardListTran"), 1);
+  EXPECT_EQ(game->Text(kEditor + "/Panel/Header/UpNumText"), "3");
+
+  // Choose the waiting helper and seat it in helper seat 2.
+  engine::Node* waiting = At(*game, kEditor + "/Panel/ListBox/CardListTran")->Children().front();
+  const std::string waitingPath = kEditor + "/Panel/ListBox/CardListTran/" + waiting->Name();
+  ASSERT_TRUE(game->Click(waitingPath));
+  EXPECT_TRUE(Shown(*game, kEditor + "/Panel/Seats/Helper2/SetBtn"));
+  EXPECT_FALSE(Shown(*game, kEditor + "/Panel/Seats/Helper1/SetBtn"));
+  ASSERT_TRUE(game->Click(kEditor + "/Panel/Seats/Helper2/SetBtn"));
+  game->Step(2);
+  EXPECT_TRUE(BaseData::GameHelperWarrInfo2);
+  EXPECT_EQ(Rows(*game, kEditor + "/Panel/ListBox/CardListTran"), 0);
+  EXPECT_TRUE(Shown(*game, kEditor + "/Panel/Seats/Helper2/Card"));
+
+  // The lead's upgrade in the pop-up, which stands above the editor.
+  const int attack = BaseData::GameDpsWarrInfo->BaseAttack;
+  ASSERT_TRUE(game->Click(kEditor + "/Panel/Seats/Lead/Card/UpBtnBox/UpBtn"));
+  ASSERT_TRUE(Shown(*game, kPop));
+  ASSERT_TRUE(game->Click(kPop + "/Panel/SureUpBtn"));
+  EXPECT_EQ(BaseData::GameDpsWarrInfo->BaseAttack, attack + 1);
+  EXPECT_EQ(BaseData::GameTicketNowNum, 2);
+  ASSERT_TRUE(game->Click(kPop + "/Panel/CancelBtn"));
+  EXPECT_FALSE(Shown(*game, kPop));
+
+  ASSERT_TRUE(game->Click(kEditor + "/Panel/Header/CloseBtn"));
+  EXPECT_FALSE(Shown(*game, kEditor));
+  ASSERT_TRUE(Shown(*game, kInfo));
+  // Rebuilt on the way back: both helpers now stand on the info page.
+  EXPECT_TRUE(Shown(*game, kInfoPanel + "/TeamBox/HelperCard1"));
+  EXPECT_EQ(game->Text(kInfoPanel + "/Header/TicketNum"), "2");
+}
+
+TEST_F(InfoPageScene, ACardOnTheInfoPageOpensAPopUpThatCanBeSeenAndUsed) {
+  Begin("NE0001-N");
+  TwoHelpersOneSeated();
+  OpenInfoAfterWin(2);
+  BaseData::GameTicketNowNum = 1;
+  EXPECT_FALSE(Shown(*game, kInfoPanel + "/LeadBox/DpsWarrCard/UpBtnBox"));
+  ASSERT_TRUE(game->Click(kInfoPanel + "/TeamBox/HelperCard0/UpBtnBox/UpBtn"));
+  EXPECT_FALSE(Shown(*game, kEditor));
+  ASSERT_TRUE(Shown(*game, kPop));
+  // A helper has no stat to raise; its skill level does rise, through the pop-up on top.
+  const auto* upgrade = At(*game, kPop + "/Panel/SureUpBtn")->GetComponent<engine::Button>();
+  EXPECT_FALSE(upgrade->IsInteractable());
+  const int level = BaseData::GameHelperWarrInfo1->SkillLevelNum;
+  ASSERT_TRUE(game->Click(kPop + "/Panel/UPSkillBtn"));
+  EXPECT_EQ(BaseData::GameHelperWarrInfo1->SkillLevelNum, level + 1);
+  EXPECT_EQ(BaseData::GameTicketNowNum, 0);
+  ASSERT_TRUE(game->Click(kPop + "/Panel/CancelBtn"));
+  EXPECT_FALSE(Shown(*game, kPop));
+  EXPECT_TRUE(Shown(*game, kInfo));
+}
+
+// The info page and the editor with its pop-up, drawn per language when
+// OPERA_RUN_PAGES_SCREENSHOT_DIR names a folder.
+class InfoPageShots : public InfoPageScene, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(InfoPageShots, InfoPageAndEditorOpenWithTheirTexts) {
+  const char* dir = std::getenv("OPERA_RUN_PAGES_SCREENSHOT_DIR");
+  BaseData::GameLanguages = GetParam();
+  Begin(GetParam() == std::string("jp") ? "NE0001-N" : "ZHA0001-B", dir != nullptr);
+  TwoHelpersOneSeated();
+  BaseData::GameTicketNowNum = 5;
+  auto save = [&](const std::string& page) {
+    game->Step(30);
+    if (!dir) return;
+    std::string error;
+    EXPECT_TRUE(game->SavePng(std::string(dir) + "/" + page + "-" + GetParam() + ".png", &error)) << error;
+  };
+  OpenInfoAfterWin(6);
+  EXPECT_FALSE(game->Text(kInfoPanel + "/Header/Title").empty());
+  EXPECT_FALSE(game->Text(kMonster + "/MonHPView/BigAttackNameText").empty());
+  const bool ne = BaseData::NowGameBaseOpear == GameBaseOpearEnum::nezhanaohai;
+  EXPECT_EQ(Shown(*game, kInfoPanel + "/NeSkillBox"), ne);
+  EXPECT_EQ(Shown(*game, kInfoPanel + "/BaoSkillBox"), !ne);
+  EXPECT_GT(Rows(*game, kInfoPanel + (ne ? "/NeSkillBox/NeSkillList" : "/BaoSkillBox/BaoSkillList")), 0);
+  save("info");
+  win->CardEditBtn();
+  ASSERT_TRUE(Shown(*game, kEditor));
+  save("editor");
+  ASSERT_TRUE(game->Click(kEditor + "/Panel/Seats/Lead/Card/UpBtnBox/UpBtn"));
+  ASSERT_TRUE(Shown(*game, kPop));
+  EXPECT_FALSE(game->Text(kPop + "/Panel/UPTitleText").empty());
+  save("editor-popup");
+  OpenInfoAfterWin(16);
+  save("info-end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InfoPageShots, ::testing::Values("jp", "trcn"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

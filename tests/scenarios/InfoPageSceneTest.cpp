@@ -55,10 +55,11 @@ int Rows(GameHarness& game, const std::string& path) {
 // guide still up: no fight has started.
 class InfoPageScene : public ::testing::Test {
  protected:
-  void Begin(const char* lead, bool softwareRenderer = false) {
+  void Begin(const char* lead, bool softwareRenderer = false, const char* language = nullptr) {
     GameHarness::Options options;
     options.softwareRenderer = softwareRenderer;
     game = std::make_unique<GameHarness>(options);
+    if (language) BaseData::GameLanguages = language;
     game->LoadScene("battle");
     ctl = game->World().Find("MainControll")->GetComponent<BallGroudBaseControll>();
     win = At(*game, "Pages/WinLoseBox")->GetComponent<WinloseBoxControll>();
@@ -284,8 +285,8 @@ class InfoPageShots : public InfoPageScene, public ::testing::WithParamInterface
 
 TEST_P(InfoPageShots, InfoPageAndEditorOpenWithTheirTexts) {
   const char* dir = std::getenv("OPERA_RUN_PAGES_SCREENSHOT_DIR");
-  BaseData::GameLanguages = GetParam();
-  Begin(GetParam() == std::string("jp") ? "NE0001-N" : "ZHA0001-B", dir != nullptr);
+  Begin(GetParam() == std::string("jp") ? "NE0001-N" : "ZHA0001-B", dir != nullptr, GetParam());
+  ASSERT_EQ(BaseData::GameLanguages, GetParam());
   TwoHelpersOneSeated();
   BaseData::GameTicketNowNum = 5;
   auto save = [&](const std::string& page) {
@@ -309,7 +310,10 @@ TEST_P(InfoPageShots, InfoPageAndEditorOpenWithTheirTexts) {
   ASSERT_TRUE(Shown(*game, kPop));
   EXPECT_FALSE(game->Text(kPop + "/Panel/UPTitleText").empty());
   save("editor-popup");
+  ASSERT_TRUE(game->Click(kPop + "/Panel/CancelBtn"));
+  ASSERT_TRUE(game->Click(kEditor + "/Panel/Header/CloseBtn"));
   OpenInfoAfterWin(16);
+  EXPECT_TRUE(Shown(*game, kMonster + "/NoNextMonBox"));
   save("info-end");
 }
 

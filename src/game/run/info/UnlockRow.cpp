@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "game/run/shared/RunUi.h"
 #include "game/state/BaseData.h"
 #include "game/state/EnumTable.h"
@@ -53,6 +54,8 @@ void Fill(const Widgets& w, const Row& row) {
   run_ui::Show(w.chooseButton, false);
   run_ui::Show(w.lockBox, false);
   run_ui::SetText(w.des, row.des);
+  // A locked row gives the description's place to the reason it is locked.
+  run_ui::Show(w.des, row.chosen || row.unlocked);
   if (row.chosen) {
     run_ui::Show(w.chosenMark, true);
   } else if (row.unlocked) {

@@ -15,10 +15,16 @@
 #include "game/display/GUIManager.h"
 #include "game/display/GameUIController.h"
 #include "game/run/choices/RunChoices.h"
+#include "game/run/info/BaoSkillItem.h"
 #include "game/run/info/GameWarrCoreControll.h"
+#include "game/run/info/NeSkillItem.h"
 #include "game/run/lineup/EditCardBoxControll.h"
 #include "game/run/winlose/WinloseBoxControll.h"
 #include "game/state/BaseData.h"
+#include "game/state/EnumTable.h"
+#include "game/state/records/ChorusBlockingItem.h"
+#include "game/state/records/GameOperaItem.h"
+#include "game/state/records/GameNeEquieItem.h"
 #include "game/state/records/MonsterAbilityItem.h"
 #include "game/state/records/WarrBaseInfo.h"
 #include "game/state/records/MonsterInstInfo.h"
@@ -58,6 +64,7 @@ class InfoPageScene : public ::testing::Test {
   void Begin(const char* lead, bool softwareRenderer = false, const char* language = nullptr) {
     GameHarness::Options options;
     options.softwareRenderer = softwareRenderer;
+    game.reset();  // one harness at a time
     game = std::make_unique<GameHarness>(options);
     if (language) BaseData::GameLanguages = language;
     game->LoadScene("battle");
@@ -191,6 +198,73 @@ TEST_F(InfoPageScene, TheReRollIsSpentOnceAndRefusedAtZero) {
   EXPECT_EQ(BaseData::TurnReRollMonsterNum, 0);
   EXPECT_EQ(next.AbilityList, drawn);
   EXPECT_EQ(AbilityTexts(), texts);
+}
+
+// The equipment rows of a nezhanaohai lead and the formations of a zhameian lead: each row is chosen,
+// choosable or locked with its reason filled in; choosing moves the mark, a locked row is refused.
+TEST_F(InfoPageScene, UnlockRowsAreChosenChoosableOrLockedAndTheChoiceMoves) {
+  struct Case {
+    const char* lead;
+    const char* list;
+  };
+  for (const Case c : {Case{"NE0001-N", "/NeSkillBox/NeSkillList"}, Case{"ZHA0001-B", "/BaoSkillBox/BaoSkillList"}}) {
+    SCOPED_TRACE(c.lead);
+    Begin(c.lead);
+    OpenInfoAfterWin(6);  // far enough for a row to unlock by the fights won
+    const bool ne = BaseData::NowGameBaseOpear == GameBaseOpearEnum::nezhanaohai;
+    const std::string list = kInfoPanel + c.list;
+    const std::size_t count = ne ? BaseData::GameNeEquieItemList.size() : BaseData::ChorusBlockingItemList.size();
+    ASSERT_EQ(Rows(*game, list), static_cast<int>(count));
+    auto rowPath = [&](std::size_t i) {
+      const std::string id = ne ? BaseData::GameNeEquieItemList[i]->uniqueID : BaseData::ChorusBlockingItemList[i]->uniqueID;
+      return list + "/ne-" + id;
+    };
+    auto state = [&](std::size_t i) {
+      const std::string row = rowPath(i);
+      const bool chosen = Shown(*game, row + "/isChooseButton"), open = Shown(*game, row + "/ChooseButton"),
+                 locked = Shown(*game, row + "/LockBox");
+      EXPECT_EQ(chosen + open + locked, 1) << row;
+      return chosen ? 'c' : open ? 'o' : 'l';
+    };
+    std::size_t chosen = count, open = count, locked = count;
+    for (std::size_t i = 0; i < count; ++i) {
+      const char st = state(i);
+      if (st == 'c') chosen = i;
+      if (st == 'o' && open == count) open = i;
+      if (st == 'l' && locked == count) {
+        locked = i;
+        const std::string type = ne ? BaseData::GameNeEquieItemList[i]->UnlockTypeString
+                                    : BaseData::ChorusBlockingItemList[i]->ChorusBlockingUnlockTypeString;
+        const std::string value = ne ? BaseData::GameNeEquieItemList[i]->UnlockValueString
+                                     : BaseData::ChorusBlockingItemList[i]->ChorusBlockingUnlockValueString;
+        const std::string raw = At(*game, rowPath(i) + "/LockBox/LockDes")->GetComponent<engine::UiText>()->text;
+        EXPECT_NE(raw.find("<color=#00FFFF>"), std::string::npos) << raw;
+        EXPECT_EQ(raw.find('['), std::string::npos) << raw;
+        std::string shown = value;
+        if (type == "opera") {
+          const auto opera = TryParseEnum<GameWarrOpearEnum>(value);
+          ASSERT_TRUE(opera.has_value()) << value;
+          shown = BaseData::GameOperaDic.Find(*opera)->get()->OperaName;
+        }
+        EXPECT_NE(raw.find("<color=#00FFFF>" + shown + "</color>"), std::string::npos) << raw;
+      }
+    }
+    ASSERT_LT(chosen, count);
+    ASSERT_LT(open, count);
+    ASSERT_LT(locked, count);
+
+    ASSERT_TRUE(game->Click(rowPath(open) + "/ChooseButton"));
+    EXPECT_EQ(state(open), 'c');
+    EXPECT_EQ(state(chosen), 'o');  // the first row is open from the start of a run
+    const std::string nowNe = BaseData::NeZhaNowBigAttack;
+    const WarriorSkillEnum nowBao = BaseData::BaoNowChorusType;
+    engine::Node* lockedRow = At(*game, rowPath(locked));
+    if (ne) lockedRow->GetComponent<NeSkillItem>()->ChooseThisSkill();
+    else lockedRow->GetComponent<BaoSkillItem>()->ChooseThisSkill();
+    EXPECT_EQ(BaseData::NeZhaNowBigAttack, nowNe);
+    EXPECT_EQ(BaseData::BaoNowChorusType, nowBao);
+    EXPECT_EQ(state(open), 'c');
+  }
 }
 
 // Supporting warriors for the editor: two joined (helper seats 1 and 2), the second then unseated

@@ -88,7 +88,8 @@ class InfoPageScene : public ::testing::Test {
     ctl->GameUICtl->ShowUIPage(VC::GamePlay, VN::WinLoseBox);
     win->InitWinBox();
     game->Step(20);
-    win->EditMyGame();
+    // The info button of the win box, or of the end box after the last win.
+    ASSERT_TRUE(game->Click(k >= 16 ? "Pages/WinLoseBox/EndBox/InfoBtn" : "Pages/WinLoseBox/WinBox/InfoBtn"));
     game->Step(5);
   }
   std::vector<std::string> AbilityTexts() {

@@ -23,11 +23,11 @@
 #include "game/state/BaseData.h"
 #include "game/state/EnumTable.h"
 #include "game/state/records/ChorusBlockingItem.h"
-#include "game/state/records/GameOperaItem.h"
 #include "game/state/records/GameNeEquieItem.h"
+#include "game/state/records/GameOperaItem.h"
 #include "game/state/records/MonsterAbilityItem.h"
-#include "game/state/records/WarrBaseInfo.h"
 #include "game/state/records/MonsterInstInfo.h"
+#include "game/state/records/WarrBaseInfo.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -96,7 +96,8 @@ class InfoPageScene : public ::testing::Test {
     std::vector<std::string> texts;
     if (engine::Node* list = At(*game, kMonster + "/MonsterSkillList"))
       for (engine::Node* row : list->Children())
-        if (!row->IsDestroyed()) texts.push_back(game->Text(kMonster + "/MonsterSkillList/" + row->Name() + "/CardSkillText"));
+        if (!row->IsDestroyed())
+          texts.push_back(game->Text(kMonster + "/MonsterSkillList/" + row->Name() + "/CardSkillText"));
     return texts;
   }
 
@@ -115,7 +116,8 @@ TEST_F(InfoPageScene, NextMonsterPanelFollowsTheKillCountAndIsGoneAfterTheLastWi
     bool monster;  // panel and ability rows shown
     bool reroll;
   };
-  for (const Case c : {Case{1, 1, true, true}, Case{8, 0, true, false}, Case{15, 1, true, true}, Case{16, 1, false, false}}) {
+  for (const Case c :
+       {Case{1, 1, true, true}, Case{8, 0, true, false}, Case{15, 1, true, true}, Case{16, 1, false, false}}) {
     SCOPED_TRACE(c.k);
     BaseData::TurnReRollMonsterNum = c.rerolls;
     const int tickets = BaseData::GameTicketNowNum;
@@ -132,7 +134,8 @@ TEST_F(InfoPageScene, NextMonsterPanelFollowsTheKillCountAndIsGoneAfterTheLastWi
       // The big attack first, then one row per ability the monster holds.
       EXPECT_EQ(Rows(*game, kMonster + "/MonsterSkillList"), 1 + static_cast<int>(next.AbilityList.size()));
       EXPECT_FALSE(game->Text(kMonster + "/MonHPView/NameText").empty());
-      EXPECT_NE(game->Text(kMonster + "/MonHPView/BigAttackNameText").find(BaseData::MonsterAbilityDic.Find(next.MyBigSkill)->get()->AbilityName),
+      EXPECT_NE(game->Text(kMonster + "/MonHPView/BigAttackNameText")
+                    .find(BaseData::MonsterAbilityDic.Find(next.MyBigSkill)->get()->AbilityName),
                 std::string::npos);
     }
     info->CloseThis();
@@ -217,7 +220,8 @@ TEST_F(InfoPageScene, UnlockRowsAreChosenChoosableOrLockedAndTheChoiceMoves) {
     const std::size_t count = ne ? BaseData::GameNeEquieItemList.size() : BaseData::ChorusBlockingItemList.size();
     ASSERT_EQ(Rows(*game, list), static_cast<int>(count));
     auto rowPath = [&](std::size_t i) {
-      const std::string id = ne ? BaseData::GameNeEquieItemList[i]->uniqueID : BaseData::ChorusBlockingItemList[i]->uniqueID;
+      const std::string id =
+          ne ? BaseData::GameNeEquieItemList[i]->uniqueID : BaseData::ChorusBlockingItemList[i]->uniqueID;
       return list + "/ne-" + id;
     };
     auto state = [&](std::size_t i) {

@@ -23,11 +23,12 @@ void BaoSkillItem::InitBaoSkill() {
   engine::Log::Infof("init ne skill{}", BaoItem->ChorusBlockingName);
   const int i = Index();
   engine::Log::Infof("sortid={}", i);
-  unlock_row::Fill({NeName, NeDes, NeImage, ChooseButton, isChooseButton, LockDes, LockBox},
-                   {BaoItem->ChorusBlockingName, unlock_row::LeadSkillDes(BaoItem->ChorusBlockingSkill),
-                    "UI/ChorusBlocking/" + BaoItem->uniqueID, BaseData::BaoNowChorusType == BaoItem->ChorusBlockingSkill,
-                    i >= 0 && OperaRules::IsBaoRowUnlocked(static_cast<std::size_t>(i)),
-                    BaoItem->ChorusBlockingUnlockTypeString, BaoItem->ChorusBlockingUnlockValueString});
+  unlock_row::Fill(
+      {NeName, NeDes, NeImage, ChooseButton, isChooseButton, LockDes, LockBox},
+      {BaoItem->ChorusBlockingName, unlock_row::LeadSkillDes(BaoItem->ChorusBlockingSkill),
+       "UI/ChorusBlocking/" + BaoItem->uniqueID, BaseData::BaoNowChorusType == BaoItem->ChorusBlockingSkill,
+       i >= 0 && OperaRules::IsBaoRowUnlocked(static_cast<std::size_t>(i)), BaoItem->ChorusBlockingUnlockTypeString,
+       BaoItem->ChorusBlockingUnlockValueString});
 }
 
 void BaoSkillItem::ChooseThisSkill() {

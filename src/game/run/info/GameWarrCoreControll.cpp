@@ -145,7 +145,8 @@ void GameWarrCoreControll::ShowAbilities(const MonsterInstInfo& mon) {
   if (auto* first = MakeRow<NextMonAlilityItem>(MonsterSkillItemPre, MonsterSkillList, "bigattack")) {
     const auto* big = BaseData::MonsterAbilityDic.Find(mon.MyBigSkill);
     const bool known = big && *big;
-    const std::string head = run_ui::Words("info_big_attack") + (known ? (*big)->AbilityName : run_ui::Words("info_none"));
+    const std::string head =
+        run_ui::Words("info_big_attack") + (known ? (*big)->AbilityName : run_ui::Words("info_none"));
     // The row is too narrow for the whole line: it names the big attack, its hover box says what it does.
     run_ui::SetText(first->CardSkillText, head);
     run_ui::SetText(first->DesText, known ? head + ":" + (*big)->EffDes() : head);

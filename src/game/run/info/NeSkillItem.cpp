@@ -23,8 +23,8 @@ void NeSkillItem::InitNeSkill() {
   const int i = Index();
   engine::Log::Infof("sortid{}", i);
   unlock_row::Fill({NeName, NeDes, NeImage, ChooseButton, isChooseButton, LockDes, LockBox},
-                   {NeItem->NeName, unlock_row::LeadSkillDes(NeItem->NeEffectSkill), "UI/NEequieitem/" + NeItem->uniqueID,
-                    BaseData::NeZhaNowBigAttack == NeItem->uniqueID,
+                   {NeItem->NeName, unlock_row::LeadSkillDes(NeItem->NeEffectSkill),
+                    "UI/NEequieitem/" + NeItem->uniqueID, BaseData::NeZhaNowBigAttack == NeItem->uniqueID,
                     i >= 0 && OperaRules::IsNeRowUnlocked(static_cast<std::size_t>(i)), NeItem->UnlockTypeString,
                     NeItem->UnlockValueString});
 }

@@ -31,13 +31,15 @@ TEST(NextMonAlilityItem, ShowsTheBackgroundOfItsRarityAndTheStacksAboveOne) {
     std::string count;
   };
   // Rarity 0 would read before the list, rarity 6 past it: neither shows a background.
-  for (const Case& c : {Case{1, 1, 0, ""}, Case{3, 2, 2, "x2"}, Case{5, 4, 4, "x4"}, Case{0, 1, -1, ""}, Case{6, 3, -1, "x3"}}) {
+  for (const Case& c :
+       {Case{1, 1, 0, ""}, Case{3, 2, 2, "x2"}, Case{5, 4, 4, "x4"}, Case{0, 1, -1, ""}, Case{6, 3, -1, "x3"}}) {
     SCOPED_TRACE(c.rare);
     auto item = std::make_shared<MonsterAbilityItem>();
     item->AbilityName = "name";
     item->AbilityBaseRare = c.rare;
     row->SetInfo(item, c.stacks);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(row->AbilityBGList[static_cast<std::size_t>(i)]->ActiveSelf(), i == c.shownBackground) << i;
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(row->AbilityBGList[static_cast<std::size_t>(i)]->ActiveSelf(), i == c.shownBackground) << i;
     EXPECT_EQ(row->NumText->text, c.count);
     EXPECT_EQ(row->CardSkillText->text, "name");
   }

@@ -12,6 +12,7 @@
 #include "game/battle/controller/BallGroudBaseControll.h"
 #include "game/battle/controller/BallGroudBaseView.h"
 #include "game/battle/hud/GameBaseUIView.h"
+#include "game/data/GameUtilTools.h"
 #include "game/display/GUIManager.h"
 #include "game/display/GameUIController.h"
 #include "game/run/choices/RunChoices.h"
@@ -343,9 +344,13 @@ TEST_F(InfoPageScene, ACardOnTheInfoPageOpensAPopUpThatCanBeSeenAndUsed) {
   OpenInfoAfterWin(2);
   BaseData::GameTicketNowNum = 1;
   EXPECT_FALSE(Shown(*game, kInfoPanel + "/LeadBox/DpsWarrCard/UpBtnBox"));
+  // Opened for the lead before: the helper's pop-up must not keep the lead's title.
+  editor->UPWarrCard(BaseData::GameDpsWarrInfo->uniqueID);
+  editor->CancelUpCard();
   ASSERT_TRUE(game->Click(kInfoPanel + "/TeamBox/HelperCard0/UpBtnBox/UpBtn"));
   EXPECT_FALSE(Shown(*game, kEditor));
   ASSERT_TRUE(Shown(*game, kPop));
+  EXPECT_EQ(game->Text(kPop + "/Panel/UPTitleText"), _GameUtilTools::GetLanguage("editcard_up_helper"));
   // A helper has no stat to raise; its skill level does rise, through the pop-up on top.
   const auto* upgrade = At(*game, kPop + "/Panel/SureUpBtn")->GetComponent<engine::Button>();
   EXPECT_FALSE(upgrade->IsInteractable());

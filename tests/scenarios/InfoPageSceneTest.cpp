@@ -396,6 +396,7 @@ TEST_P(InfoPageShots, InfoPageAndEditorOpenWithTheirTexts) {
   save("editor-popup");
   ASSERT_TRUE(game->Click(kPop + "/Panel/CancelBtn"));
   ASSERT_TRUE(game->Click(kEditor + "/Panel/Header/CloseBtn"));
+  ASSERT_TRUE(game->Click(kInfoPanel + "/Header/CloseBtn"));
   OpenInfoAfterWin(16);
   EXPECT_TRUE(Shown(*game, kMonster + "/NoNextMonBox"));
   save("info-end");

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/battle/UpdateOrder.h"
+#include "game/run/info/RegisterInfoTypes.h"
 #include "game/run/lineup/EditCardBoxControll.h"
 #include "game/run/lineup/ResetCardSkillItem.h"
 #include "game/run/older/RegisterOlderCardBoxTypes.h"
@@ -26,4 +27,5 @@ void RegisterRunTypes() {
   RegisterRewardPageTypes();
   RegisterProgressTypes();
   RegisterOlderCardBoxTypes();
+  RegisterInfoTypes();
 }

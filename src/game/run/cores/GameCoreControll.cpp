@@ -12,13 +12,13 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "game/battle/controller/BallGroudBaseControll.h"
-#include "game/battle/controller/PageCall.h"
 #include "game/display/GUIManager.h"
 #include "game/display/GameUIController.h"
 #include "game/run/choices/CoreChoices.h"
 #include "game/run/cores/CoreIsSetItem.h"
 #include "game/run/cores/CoreNewInfoItem.h"
 #include "game/run/cores/CoreRowText.h"
+#include "game/run/info/GameWarrCoreControll.h"
 #include "game/run/shared/CoreReadyHaveItem.h"
 #include "game/state/BaseData.h"
 #include "game/state/EnumTable.h"
@@ -26,10 +26,9 @@
 namespace {
 
 // The info page, wherever the scene keeps it (shown or hidden).
-engine::Behaviour* FindInfoPage(const engine::World& world) {
+GameWarrCoreControll* FindInfoPage(const engine::World& world) {
   for (engine::Node* root : world.RootNodes())
-    for (engine::Behaviour* b : root->GetComponentsInChildren<engine::Behaviour>(true))
-      if (b->Class() && b->Class()->name == "GameWarrCoreControll") return b;
+    if (auto* page = root->GetComponentInChildren<GameWarrCoreControll>(true)) return page;
   return nullptr;
 }
 
@@ -134,8 +133,9 @@ void GameCoreControll::ClosePage() {
   BallGroudModeControll* controller = RoundCtl.Get();
   if (controller && controller->GameUICtl)
     controller->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, GUIManager::VieName::UPCoreVIew);
-  engine::Behaviour* info = FindInfoPage(GetWorld());
-  CallPage(info, "GameInfoCtl", "InitGameInfo");
+  // Whichever page opened this one: the info page is rebuilt, from copies, even mid-fight.
+  if (GameWarrCoreControll* info = FindInfoPage(GetWorld())) info->InitGameInfo();
+  else engine::Log::Warning("ClosePage: the scene has no info page to rebuild");
 }
 
 void GameCoreControll::SetCoreItemUPByName(const std::string& core) {

@@ -54,7 +54,7 @@ Picture Theatre(const std::string& path, int fury) {
   std::string defs =
       LinearGradient("sky", skyTop[fury], skyLow[fury]) + LinearGradient("floor", {150, 96, 56}, {70, 40, 24}) +
       RadialGradient("spot", {255, 246, 220}, {255, 246, 220}, fury == 3 ? 0.18 : 0.32, 0) +
-      LinearGradient("fire", {255, 210, 80}, {200, 40, 20}) + LinearGradient("house", {46, 26, 22}, {16, 10, 10});
+      LinearGradient("fire", {255, 210, 80}, {200, 40, 20}) + LinearGradient("house", {74, 42, 34}, {30, 18, 16});
   std::string b = Rect(0, 0, w, h, 0, Fill(palette::kInk));
   // The painted backdrop cloth.
   b += Rect(220, 110, 1480, 620, 0, "fill=\"url(#sky)\"");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -42,6 +43,10 @@ TEST(PoemCharacters, LongPoemsWithoutSpacesSplitAtThePhraseEndNearestTheMiddle) 
   EXPECT_EQ(poem_text::Join(pieces, 2), "<color=#8c8c8c>山</color>高\n月");
   EXPECT_EQ(poem_text::Join(pieces), "<color=#8c8c8c>山</color>高月");
   EXPECT_EQ(poem_text::Join(pieces, 3), "<color=#8c8c8c>山</color>高月");
+  // A space between English words flies as a dot; every other character as itself.
+  for (const auto& [character, face] : std::vector<std::pair<std::string, std::string>>{
+           {" ", "·"}, {"\u3000", "·"}, {"a", "a"}, {"，", "，"}, {"月", "月"}, {"", ""}})
+    EXPECT_EQ(poem_text::ShotFace(character), face) << "[" << character << "]";
 }
 
 TEST(FlyingCharacters, PicturesByOperaCritAndLifeSteal) {

@@ -124,7 +124,7 @@ void FlyMonSingeAttackItem::InitSingleFlyAttack(int poemindex, const std::string
   CritiAttackNum = CritiNum;
   if (CritiAttackNum > 0) tweens.ScaleTo(node, {2, 2, 2}, 0.2f);
   MonCtl = monctl;
-  if (AttackText) AttackText->SetText(msg);
+  if (AttackText) AttackText->SetText(poem_text::ShotFace(msg));
   PoemStr = msg;
   PoemIndex = poemindex;
   FlyTime = speedtime;

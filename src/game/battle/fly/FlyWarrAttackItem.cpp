@@ -143,7 +143,7 @@ void FlyWarrSingeAttackItem::InitSingleFlyAttack(int poemindex, const std::strin
   }
   WarrCtl = warrctl;
   if (AttackText) {
-    AttackText->SetText(msg);
+    AttackText->SetText(poem_text::ShotFace(msg));
     AttackText->sortingOrder = poemindex + 26;
     if (TakesGoldInk(picture)) AttackText->color = {1, 0.84f, 0.4f, 1};
   }

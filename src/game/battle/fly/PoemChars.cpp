@@ -45,6 +45,11 @@ std::size_t TwoLineBreak(const std::vector<std::string>& chars) {
   return best;
 }
 
+std::string ShotFace(const std::string& character) {
+  if (character == " " || character == "\t" || character == "\u3000") return "·";
+  return character;
+}
+
 std::string Join(const std::vector<std::string>& pieces, std::size_t breakAfter) {
   std::string out;
   for (std::size_t i = 0; i < pieces.size(); ++i) {

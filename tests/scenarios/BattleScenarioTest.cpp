@@ -38,11 +38,18 @@ BallGroudBaseControll& PrepareRun(GameHarness& game, const std::string& lead, in
   return *ctl;
 }
 
+// OPERA_BATTLE_SCREENSHOT=file.png writes the stage mid-fight; OPERA_BATTLE_LANGUAGE=en (or jp, trcn)
+// plays the fight in that language instead of Chinese.
 TEST(BattleScenario, AFightFromTheGuideToTheKillAndAScreenshotMidFight) {
   GameHarness::Options options;
   options.softwareRenderer = true;
   GameHarness game(options);
+  const char* language = std::getenv("OPERA_BATTLE_LANGUAGE");
+  if (language) BaseData::GameLanguages = language;
   game.LoadScene("battle");
+  if (language) {
+    ASSERT_EQ(BaseData::GameLanguages, language);
+  }
   BallGroudBaseControll& ctl = PrepareRun(game, "ZHA0001-B", 3);
   game.Step(30);
   EXPECT_TRUE(game.ViewVisible("GamePlay", "FirstWarrChooseView"));

@@ -1,5 +1,6 @@
 #include "engine/ui/WorldSprites.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Node.h"
@@ -54,6 +55,7 @@ void WorldText::ReadProperties(const nlohmann::json& object, LoadContext& contex
       Key<WorldText>("sortingOrder", &WorldText::sortingOrder),
       Key<WorldText>("pixelsPerUnit", &WorldText::pixelsPerUnit),
       Key<WorldText>("width", &WorldText::width),
+      Key<WorldText>("height", &WorldText::height),
       {"alignment",
        [](WorldText& t, const nlohmann::json& v, LoadContext&) {
          VAlign unused;
@@ -78,6 +80,8 @@ void WorldText::Draw(const DrawContext& context) {
   draw.layout.boxWidth = width;
   draw.layout.wrap = width > 0;
   draw.layout.hAlign = hAlign;
+  if (width > 0 && height > 0) draw.size = FitSize(*context.resources.glyphs, draw);
+  else fitted_.size = 0;
   draw.scale = 1 / pixelsPerUnit * std::fabs(GetNode().WorldScale().x);
   draw.space = Space::World;
   draw.sort = context.sort;
@@ -87,6 +91,21 @@ void WorldText::Draw(const DrawContext& context) {
   const Vec3 p = GetNode().WorldPosition();
   draw.origin = {p.x - boxW * draw.scale / 2, p.y + layout.contentHeight * draw.scale / 2};
   DrawText(context.R(), *context.resources.glyphs, draw, layout_);
+}
+
+int WorldText::FitSize(GlyphCache& glyphs, TextDraw draw) {
+  if (fitted_.size && fitted_.text == text && fitted_.face == draw.face && fitted_.fontSize == fontSize &&
+      fitted_.width == width && fitted_.height == height)
+    return fitted_.size;
+  const int smallest = std::max(1, fontSize / 3);
+  int size = fontSize;
+  for (; size > smallest; --size) {
+    draw.size = size;
+    const TextLayoutResult layout = MeasureText(glyphs, draw);
+    if (layout.contentHeight <= height && layout.contentWidth <= width + 0.5f) break;
+  }
+  fitted_ = {text, draw.face, fontSize, width, height, size};
+  return size;
 }
 
 void PointerArea::ReadProperties(const nlohmann::json& object, LoadContext& context) {

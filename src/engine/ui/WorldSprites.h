@@ -42,6 +42,9 @@ class WorldText : public Component, public Tintable, public Drawable {
   int sortingOrder = 0;
   float pixelsPerUnit = 100;
   float width = 0;  // text pixels; 0 keeps each paragraph on one line
+  // Text pixels; with a width, the size steps down (to a third of fontSize at least) until the
+  // wrapped lines fit this height and no word is wider than the width. 0 keeps fontSize.
+  float height = 0;
   HAlign hAlign = HAlign::Center;
 
   void SetText(std::string t) { text = std::move(t); }
@@ -53,9 +56,21 @@ class WorldText : public Component, public Tintable, public Drawable {
   void ReadProperties(const nlohmann::json& object, LoadContext& context) override;
   // The layout kept from the last draw.
   const TextLayoutCache& LayoutCache() const { return layout_; }
+  // The size the last draw used: fontSize, or less where the box made it shrink.
+  int DrawnSize() const { return fitted_.size ? fitted_.size : fontSize; }
 
  private:
+  int FitSize(GlyphCache& glyphs, TextDraw draw);
+
   TextLayoutCache layout_;
+  // The last fit, kept until the text, its face, size or box change.
+  struct Fit {
+    std::string text;
+    const void* face = nullptr;
+    int fontSize = 0;
+    float width = 0, height = 0;
+    int size = 0;
+  } fitted_;
 };
 
 // Makes a stage object take the pointer: a world rectangle centred on the node (plus offset); with

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -220,6 +221,73 @@ TEST_F(WorldTextTest, LabelsLayOutOnceAndAgainOnlyWhenTheirTextSizeColourOrBoxCh
   EXPECT_NEAR(Frame().back().dest.w, titleGlyph / 2, 2);
   EXPECT_EQ(label->LayoutCache().LayoutCount(), 4);
   EXPECT_EQ(shot->LayoutCache().LayoutCount(), 3);
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// A poem on a scroll: the box's width wraps it, and the size steps down until the lines fit the box's
+// height with no word wider than the box; a text that already fits keeps its size.
+TEST_F(WorldTextTest, TextWithABoxShrinksToTheLargestSizeThatFitsIt) {
+  struct Case {
+    const char* what;
+    const char* text;
+    float width, height;
+    bool shrinks;
+  };
+  const Case cases[] = {
+      {"short line", "月落", 400, 80, false},
+      {"two lines fit", "风火双轮转金枪破浪来东溟龙影乱", 300, 100, false},
+      {"too many lines", "风火双轮转金枪破浪来东溟龙影乱一笑海门开混天绫似火乾坤圈如雷少年无所惧", 300, 80, true},
+      {"English wraps at spaces", "Fire wheels turn, the sea gate breaks and the dragon flees", 300, 80, true},
+      {"one line, a word wider than the box", "Thunderclap", 100, 40, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Node* node = world->CreateNode(c.what);
+    auto* shot = node->AddComponent<engine::WorldText>();
+    shot->SetText(c.text);
+    shot->fontSize = 30;
+    shot->width = c.width;
+    shot->height = c.height;
+    Frame();
+    const int size = shot->DrawnSize();
+    EXPECT_EQ(size < 30, c.shrinks) << size;
+    engine::TextDraw draw;
+    auto face = fonts.Face(shot->font);
+    ASSERT_TRUE(face);
+    draw.text = c.text;
+    draw.face = face.get();
+    draw.layout.boxWidth = c.width;
+    draw.layout.wrap = true;
+    auto fits = [&](int s) {
+      draw.size = s;
+      const engine::TextLayoutResult layout = engine::MeasureText(*glyphs, draw);
+      return layout.contentHeight <= c.height && layout.contentWidth <= c.width + 0.5f;
+    };
+    EXPECT_TRUE(fits(size));
+    if (c.shrinks) {
+      EXPECT_FALSE(fits(size + 1));
+    }
+    // The drawn glyphs are the fitted size's: a 30-pixel label's glyphs, scaled down.
+    float tallest = 0;
+    for (const auto& r : Frame())
+      if (r.kind == Kind::Sprite) tallest = std::max(tallest, r.dest.h);
+    shot->height = 0;
+    float unfitted = 0;
+    for (const auto& r : Frame())
+      if (r.kind == Kind::Sprite) unfitted = std::max(unfitted, r.dest.h);
+    EXPECT_EQ(shot->DrawnSize(), 30);
+    if (c.shrinks) {
+      EXPECT_LT(tallest, unfitted * 0.97f);
+    } else {
+      EXPECT_FLOAT_EQ(tallest, unfitted);
+    }
+    node->SetActive(false);
+  }
 }
 
 }  // namespace

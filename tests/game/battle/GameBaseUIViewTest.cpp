@@ -269,6 +269,13 @@ TEST_F(DisplayTest, HeartPopUpIsNamedByItsNumberAndShowsIt) {
   engine::Node* pop = display->CoreHurtListTran->Child(0);
   EXPECT_EQ(pop->Name(), "-12");
   EXPECT_EQ(pop->FindChild("PopHurtText")->GetComponent<engine::UiText>()->text, " + 12");
+  // It floats up (the canvas runs y downwards) at its own column, and is gone after a second and a half.
+  const engine::Vec3 start = pop->LocalPosition();
+  Frames(30);
+  EXPECT_LT(pop->LocalPosition().y, start.y - 30);
+  EXPECT_EQ(pop->LocalPosition().x, start.x);
+  Frames(70);
+  EXPECT_EQ(display->CoreHurtListTran->ChildCount(), 0);
 }
 
 TEST_F(DisplayTest, LeadRowsWithoutALeadCardChangeNothing) {

@@ -46,13 +46,15 @@ std::string Clouds(double w, double y, Rgb colour, double opacity, const std::st
 // The theatre: a painted backdrop behind a lit stage; fury 0 to 3 darkens the sky, brings storm
 // clouds, lightning and at last flames along the boards.
 Picture Theatre(const std::string& path, int fury) {
+  // The boards end here, clear below the fighters' name plates; the stage's audience anchors sit under it.
+  constexpr double kApronY = 990;
   const int w = 1920, h = 1080;
   const Rgb skyTop[4] = {{70, 96, 140}, {150, 90, 70}, {120, 30, 36}, {40, 10, 16}};
   const Rgb skyLow[4] = {{238, 214, 170}, {236, 170, 100}, {200, 80, 50}, {120, 30, 20}};
-  std::string defs = LinearGradient("sky", skyTop[fury], skyLow[fury]) +
-                     LinearGradient("floor", {150, 96, 56}, {70, 40, 24}) +
-                     RadialGradient("spot", {255, 246, 220}, {255, 246, 220}, fury == 3 ? 0.18 : 0.32, 0) +
-                     LinearGradient("fire", {255, 210, 80}, {200, 40, 20});
+  std::string defs =
+      LinearGradient("sky", skyTop[fury], skyLow[fury]) + LinearGradient("floor", {150, 96, 56}, {70, 40, 24}) +
+      RadialGradient("spot", {255, 246, 220}, {255, 246, 220}, fury == 3 ? 0.18 : 0.32, 0) +
+      LinearGradient("fire", {255, 210, 80}, {200, 40, 20}) + LinearGradient("house", {74, 42, 34}, {30, 18, 16});
   std::string b = Rect(0, 0, w, h, 0, Fill(palette::kInk));
   // The painted backdrop cloth.
   b += Rect(220, 110, 1480, 620, 0, "fill=\"url(#sky)\"");
@@ -93,11 +95,14 @@ Picture Theatre(const std::string& path, int fury) {
     b += Lantern(x, 170, 46, fury < 3 ? Rgb{255, 230, 150} : Rgb{255, 120, 60}, fury == 3 && x != 960);
   // Spotlights on the boards.
   b += Ellipse(960, 860, 760, 170, "fill=\"url(#spot)\"");
+  // The front of the stage and the dark house below it, where the audience stands.
+  b += Rect(0, kApronY, w, h - kApronY, 0, "fill=\"url(#house)\"");
+  b += Rect(0, kApronY - 4, w, 16, 0, Fill(palette::kLacquer.Darker(0.25)) + " " + Stroke(palette::kGold, 3));
   if (fury == 3)
     for (int i = 0; i < 18; ++i) {
-      const double x = 40 + i * 108, hh = 70 + 90 * Unit("flame", i);
-      b += Path("M" + N(x - 40) + " 1080 Q" + N(x - 30) + " " + N(1080 - hh * 0.6) + " " + N(x) + " " + N(1080 - hh) +
-                    " Q" + N(x + 30) + " " + N(1080 - hh * 0.6) + " " + N(x + 40) + " 1080 Z",
+      const double x = 40 + i * 108, hh = 70 + 90 * Unit("flame", i), base = kApronY - 4;
+      b += Path("M" + N(x - 40) + " " + N(base) + " Q" + N(x - 30) + " " + N(base - hh * 0.6) + " " + N(x) + " " +
+                    N(base - hh) + " Q" + N(x + 30) + " " + N(base - hh * 0.6) + " " + N(x + 40) + " " + N(base) + " Z",
                 "fill=\"url(#fire)\" fill-opacity=\"0.85\"");
     }
   if (fury >= 1) b += Rect(0, 0, w, h, 0, Fill(Rgb{120, 0, 0}, 0.06 * fury));

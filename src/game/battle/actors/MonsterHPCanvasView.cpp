@@ -94,7 +94,8 @@ void MonsterPopHurtView::Update() {
   // Without a game clock the numbers drift at speed 1.
   const float speed = clock ? clock->NowSpeed() : 1.0f;
   engine::Node& node = GetNode();
-  const engine::Vec3 target{fromPos.x, fromPos.y + 700, node.LocalPosition().z};
+  // The canvas runs y downwards: the number rises.
+  const engine::Vec3 target{fromPos.x, fromPos.y - 700, node.LocalPosition().z};
   const engine::Vec3 at = node.LocalPosition();
   const engine::Vec3 d = target - at;
   const float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);

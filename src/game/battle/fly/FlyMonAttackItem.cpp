@@ -39,13 +39,14 @@ void FlyMonAttackItem::InitFlyAttackItem(const std::string& msg, MonsterGroudCon
     if (const MonsterBaseInfo* row = RowOf(Monctl)) BiGSprite->sprite = "UI/skillicon/" + row->BigImage;
   }
   const std::vector<std::string> chars = PoemCharacters(msg);
+  PoemLineBreak = poem_text::TwoLineBreak(chars);
   AttackTalkList.clear();
   PomDisplayStringList.clear();
   for (std::size_t i = 0; i < chars.size(); ++i) {
     AttackTalkList[static_cast<int>(i)] = chars[i];
     PomDisplayStringList.push_back("<color=#8c8c8c>" + chars[i] + "</color>");
   }
-  if (AttackText) AttackText->SetText(poem_text::Join(PomDisplayStringList));
+  if (AttackText) AttackText->SetText(poem_text::Join(PomDisplayStringList, PoemLineBreak));
   GetAttackTalkList.clear();
   // Split into 4 runs and read them in order: poem order.
   WillAttackTalkList.clear();
@@ -62,7 +63,7 @@ void FlyMonAttackItem::GetOneString(int index, const std::string& str) {
   } else {
     GetAttackTalkList[index] = 1;
     PomDisplayStringList[static_cast<std::size_t>(index)] = str;
-    if (AttackText) AttackText->SetText(poem_text::Join(PomDisplayStringList));
+    if (AttackText) AttackText->SetText(poem_text::Join(PomDisplayStringList, PoemLineBreak));
   }
   if (GetAttackTalkList.size() >= AttackTalkList.size()) GetBigAttack();
 }
@@ -123,7 +124,7 @@ void FlyMonSingeAttackItem::InitSingleFlyAttack(int poemindex, const std::string
   CritiAttackNum = CritiNum;
   if (CritiAttackNum > 0) tweens.ScaleTo(node, {2, 2, 2}, 0.2f);
   MonCtl = monctl;
-  if (AttackText) AttackText->SetText(msg);
+  if (AttackText) AttackText->SetText(poem_text::ShotFace(msg));
   PoemStr = msg;
   PoemIndex = poemindex;
   FlyTime = speedtime;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <utility>
@@ -29,6 +30,8 @@ class FlyMonAttackItem : public engine::Behaviour {
   int isFlyState = 0;
   engine::Handle<MonsterGroudControll> MonCtl;
   std::vector<std::string> PomDisplayStringList;
+  // The poem's two lines on the scroll: the count of characters on the first (0: one line).
+  std::size_t PoemLineBreak = 0;
   std::map<int, std::string> AttackTalkList;
   std::map<int, int> GetAttackTalkList;
   std::vector<std::pair<int, std::string>> WillAttackTalkList;

@@ -27,6 +27,8 @@ std::string FlyWarrSingeAttackItem::SinglePicture(GameBaseOpearEnum leadOpera, i
   return {};
 }
 
+bool FlyWarrSingeAttackItem::TakesGoldInk(const std::string& picture) { return picture == "UI/flyitem/baozheng"; }
+
 std::string FlyWarrSingeAttackItem::BigPicture(GameBaseOpearEnum leadOpera, GameWarrOpearEnum activeOpera,
                                                const std::string& equipment) {
   if (leadOpera == GameBaseOpearEnum::nezhanaohai) return "UI/NEequieitem/" + equipment;
@@ -47,6 +49,7 @@ void FlyWarrAttackItem::InitFlyAttackItem(const std::string& msg, WarriorGroudCo
     if (!picture.empty()) BiGSprite->sprite = picture;
   }
   const std::vector<std::string> chars = PoemCharacters(msg);
+  PoemLineBreak = poem_text::TwoLineBreak(chars);
   AttackTalkList.clear();
   PomDisplayStringList.clear();
   for (std::size_t i = 0; i < chars.size(); ++i) {
@@ -54,7 +57,7 @@ void FlyWarrAttackItem::InitFlyAttackItem(const std::string& msg, WarriorGroudCo
     PomDisplayStringList.push_back("<color=#8c8c8c>" + chars[i] + "</color>");
   }
   GetAttackTalkList.clear();
-  if (AttackText) AttackText->SetText(poem_text::Join(PomDisplayStringList));
+  if (AttackText) AttackText->SetText(poem_text::Join(PomDisplayStringList, PoemLineBreak));
   WillAttackTalkList.clear();
   for (std::size_t i = 0; i < chars.size(); ++i) WillAttackTalkList.emplace_back(static_cast<int>(i), chars[i]);
   fromPos = GetNode().WorldPosition();
@@ -69,7 +72,7 @@ void FlyWarrAttackItem::GetOneString(int index, const std::string& str) {
   } else {
     GetAttackTalkList[index] = 1;
     PomDisplayStringList[static_cast<std::size_t>(index)] = str;
-    if (AttackText) AttackText->SetText(poem_text::Join(PomDisplayStringList));
+    if (AttackText) AttackText->SetText(poem_text::Join(PomDisplayStringList, PoemLineBreak));
   }
   if (GetAttackTalkList.size() >= AttackTalkList.size()) GetBigAttack();
 }
@@ -133,15 +136,16 @@ void FlyWarrSingeAttackItem::InitSingleFlyAttack(int poemindex, const std::strin
                                                  WarriorGroudControll* warrctl, int lifeStealNum, int critiAttackNum) {
   LifeStealNum = lifeStealNum;
   CritiAttackNum = critiAttackNum;
+  const std::string picture = SinglePicture(BaseData::NowGameBaseOpear, critiAttackNum, lifeStealNum);
   if (BaseSprite) {
-    const std::string picture = SinglePicture(BaseData::NowGameBaseOpear, critiAttackNum, lifeStealNum);
     if (!picture.empty()) BaseSprite->sprite = picture;
     BaseSprite->sortingOrder = poemindex + 25;
   }
   WarrCtl = warrctl;
   if (AttackText) {
-    AttackText->SetText(msg);
+    AttackText->SetText(poem_text::ShotFace(msg));
     AttackText->sortingOrder = poemindex + 26;
+    if (TakesGoldInk(picture)) AttackText->color = {1, 0.84f, 0.4f, 1};
   }
   PoemStr = msg;
   PoemIndex = poemindex;

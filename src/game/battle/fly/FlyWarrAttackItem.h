@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <utility>
@@ -30,6 +31,8 @@ class FlyWarrAttackItem : public engine::Behaviour {
   int isFlyState = 0;
   engine::Handle<WarriorGroudControll> WarrCtl;
   std::vector<std::string> PomDisplayStringList;
+  // The poem's two lines on the scroll: the count of characters on the first (0: one line).
+  std::size_t PoemLineBreak = 0;
   std::map<int, std::string> AttackTalkList;
   std::map<int, int> GetAttackTalkList;
   std::vector<std::pair<int, std::string>> WillAttackTalkList;
@@ -70,6 +73,8 @@ class FlyWarrSingeAttackItem : public engine::Behaviour {
   // The character's backing picture: by lead opera, then crit, then life steal; empty keeps the
   // template's.
   static std::string SinglePicture(GameBaseOpearEnum leadOpera, int critiAttackNum, int lifeStealNum);
+  // Whether a backing picture is dark enough that the character is written in gold instead of ink.
+  static bool TakesGoldInk(const std::string& picture);
   // The big-attack picture of the poem item; empty keeps the template's.
   static std::string BigPicture(GameBaseOpearEnum leadOpera, GameWarrOpearEnum activeOpera,
                                 const std::string& equipment);

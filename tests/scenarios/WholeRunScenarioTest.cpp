@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,15 @@ struct Case {
   int tea;
   // Fights lost (to real hits) and then undone; each follows a win of its own.
   std::vector<int> lost;
+  // What the undone records must have held between them ("decline" for a declined core's payment).
+  std::vector<std::string> undoMeets;
+};
+
+// What the run did on its pages, so a step that found nothing to do cannot pass unseen.
+struct Tally {
+  int coresTaken = 0, declines = 0, warriorsTaken = 0, warriorReRolls = 0, shopBuys = 0, upgrades = 0;
+  int helperUpgrades = 0, coresSeated = 0, coresReleased = 0, boxBuys = 0, strips = 0, stories = 0;
+  std::set<std::string> undone;
 };
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -116,7 +126,10 @@ const std::vector<std::string>& In(const ChoiceRecord& record, Key key) {
 }
 
 // The undo took back exactly what the record held, and nothing bought off the record.
-void ExpectUndone(const BeforeUndo& was) {
+void ExpectUndone(const BeforeUndo& was, Tally& tally) {
+  for (Key key : {Key::getcore, Key::upwarr, Key::getwarr, Key::getcoreshop, Key::activeopera})
+    if (!In(was.record, key).empty()) tally.undone.insert(EnumToString(key));
+  if (In(was.record, Key::getticket).size() > 1) tally.undone.insert("decline");
   std::map<CoreEffectEnum, std::size_t> want = was.copies;
   int refund = 0;
   for (Key key : {Key::getcore, Key::getcoreshop})
@@ -157,6 +170,7 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
   GameHarness game;
   game.LoadScene("battle");
   RunPageSteps run(game);
+  Tally tally;
   BallGroudBaseControll& ctl = run.Controller();
   ctl.isDebug = true;
   game.Step(30);
@@ -186,6 +200,7 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
     if (after == After::Story || k == 8 || k == 15 || k == 16) {
       EXPECT_TRUE(after == After::Story && (k == 8 || k == 15 || k == 16)) << "a story after win " << k;
       STEP(SkipStory());
+      ++tally.stories;
     }
     ASSERT_EQ(run.AwaitAfterFight(60), After::WinPage);
     holds(true);
@@ -199,6 +214,7 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
       EXPECT_EQ(run.Shown(mark + "/Current"), level == k + 1) << level;
     }
     STEP(ContinueStrip());
+    ++tally.strips;
     if (k == 8 || k == 15) STEP(SkipStory());
     ASSERT_EQ(run.AwaitAfterFight(60), After::WinPage);
     holds(true);
@@ -219,10 +235,12 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
         const int before = BaseData::GameTicketNowNum;
         STEP(DeclineCores());
         EXPECT_GT(BaseData::GameTicketNowNum, before) << "a decline pays";
+        ++tally.declines;
       } else {
         const int pick = k % static_cast<int>(offers.size());
         const auto copies = CoreCopies();
         STEP(TakeCoreOffer(pick));
+        ++tally.coresTaken;
         EXPECT_EQ(CoreCopies()[offers[static_cast<std::size_t>(pick)]], copies.contains(offers[pick]) ? copies.at(offers[pick]) + 1 : 1u);
       }
     }
@@ -232,6 +250,7 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
         const int rerolls = BaseData::TurnReRollCoreNum;
         STEP(ReRollWarriors());
         EXPECT_EQ(BaseData::TurnReRollCoreNum, rerolls - 1);
+        ++tally.warriorReRolls;
       }
       const auto offers = run.WarriorOffers();
       if (offers.empty()) {
@@ -239,6 +258,7 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
       } else {
         STEP(TakeWarriorOffer(0));
         EXPECT_TRUE(BaseData::WarrHaveCardDic.contains(offers[0]));
+        ++tally.warriorsTaken;
       }
     }
     if (want.coreShop) {
@@ -249,14 +269,15 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
         const int before = BaseData::GameTicketNowNum;
         STEP(BuyShopOffer(offers.front().first));
         EXPECT_EQ(BaseData::GameTicketNowNum, before - offers.front().second);
+        ++tally.shopBuys;
       }
       STEP(CloseShop());
     }
     if (want.skillUpgrade) {
       STEP(OpenUpgrade());
-      // The lead on even wins, otherwise the first helper seat holding a card.
+      // The lead at wins 4 and 14, otherwise the first helper seat holding a card.
       int seat = 0;
-      for (int s = 1; s <= 3 && k % 2 == 1; ++s)
+      for (int s = 1; s <= 3 && k != 4 && k != 14; ++s)
         if (*HelperSeat(s) && run.Shown("Pages/UPWarrSkillView/Box/Seat" + std::to_string(s) + "/UpBox" + std::to_string(s))) {
           seat = s;
           break;
@@ -266,6 +287,8 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
       STEP(MarkUpgradeSeat(seat));
       STEP(Upgrade());
       EXPECT_EQ(card->SkillLevelNum, level + 1) << card->uniqueID;
+      ++tally.upgrades;
+      if (seat != 0) ++tally.helperUpgrades;
     }
     EXPECT_TRUE(run.Shown("Pages/WinLoseBox/WinBox/WinContinueBtn")) << "a reward page's close shows the continue";
     holds(true);
@@ -279,6 +302,7 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
       if (!unseated.empty()) {
         STEP(SeatCore(unseated.front()));
         EXPECT_TRUE(Seated(unseated.front()));
+        ++tally.coresSeated;
       }
     }
     if (k == 3 && !BaseData::SetGameCoreList.empty()) {
@@ -287,6 +311,7 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
         const CoreEffectEnum kind = *seated;
         STEP(ReleaseCore(kind));
         EXPECT_FALSE(Seated(kind));
+        ++tally.coresReleased;
       }
     }
     if (k == 4 && BaseData::GameTicketNowNum >= run_choices::kCoreBoxPrice) {
@@ -298,6 +323,7 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
       for (const auto& [kind, n] : copies) before += n;
       for (const auto& [kind, n] : CoreCopies()) after += n;
       EXPECT_EQ(after, before + 1);
+      ++tally.boxBuys;
     }
     STEP(CloseCorePage());
     holds(true);
@@ -324,7 +350,7 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
     STEP(Undo());
     EXPECT_FALSE(ctl.IsGameOVer);
     EXPECT_EQ(BaseData::MonsterKillNum, fight - 1);
-    ExpectUndone(was);
+    ExpectUndone(was, tally);
     holds(true);
     ASSERT_TRUE(game.ClickGuiButton(dev_panel_labels::kOneHitOff));
   };
@@ -351,12 +377,24 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
   for (int slot = 0; slot < static_cast<int>(save.FinishDifficultyList.size()); ++slot)
     EXPECT_EQ(save.FinishDifficultyList[static_cast<std::size_t>(slot)], slot == c.slot ? c.difficulty : -1) << slot;
   EXPECT_EQ(BaseData::GameGold, c.tea);
+  // Every page did its part at least once, and the undos met what the case names.
+  EXPECT_EQ(tally.strips, 15);
+  EXPECT_EQ(tally.stories, 3);
+  const std::pair<const char*, int> done[] = {
+      {"cores taken", tally.coresTaken},   {"declines", tally.declines},
+      {"warriors taken", tally.warriorsTaken}, {"warrior re-rolls", tally.warriorReRolls},
+      {"shop buys", tally.shopBuys},       {"upgrades", tally.upgrades},
+      {"helper upgrades", tally.helperUpgrades}, {"cores seated", tally.coresSeated},
+      {"cores released", tally.coresReleased}, {"box buys", tally.boxBuys}};
+  for (const auto& [what, n] : done) EXPECT_GT(n, 0) << what;
+  for (const std::string& key : c.undoMeets) EXPECT_TRUE(tally.undone.contains(key)) << key;
 #undef STEP
 }
 
 // Lost fights chosen so the undo meets each reward: the new warrior (fight 3), the core choice
 // with the upgrade and the core page's box (fight 5), the shop (fight 4), a declined core (fight 10).
 INSTANTIATE_TEST_SUITE_P(Leads, WholeRun,
-                         ::testing::Values(Case{0, "NE0001-N", 0, 14, {3, 5}}, Case{10, "ZHA0001-B", 1, 94, {4, 10}}));
+                         ::testing::Values(Case{0, "NE0001-N", 0, 14, {3, 5}, {"getwarr", "getcore", "upwarr"}},
+                                           Case{10, "ZHA0001-B", 1, 94, {4, 10}, {"getcoreshop", "decline"}}));
 
 }  // namespace

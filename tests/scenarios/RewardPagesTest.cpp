@@ -263,10 +263,35 @@ TEST(RewardPages, TheUpgradeRaisesTheMarkedSeatAndIgnoresAFreeOne) {
   EXPECT_EQ(BaseData::GameDpsWarrInfo->SkillLevelNum, level);
 }
 
-TEST(RewardPages, ScreenshotsOfTheFourPagesInChineseAndEnglish) {
+TEST(RewardPages, TheUpgradeCardsNameTheirWarriors) {
+  RewardRun run;
+  const std::string helper = rc::NewWarriorCandidates().front();
+  BaseData::WarrTmpCardBaseDic = {};
+  BaseData::WarrTmpCardBaseDic.Set(helper, BaseData::WarrModelBaseDic.at(helper)->Clone());
+  ASSERT_TRUE(rc::JoinRun(helper));
+  auto& page = run.Open<WarrUPChooseControll>(V::UPWarrSkillView, "UPWarrSkillView");
+  page.InitWarrUPChoose();
+  run.game.Step();
+  struct Seat {
+    const char* card;
+    const CardRef* info;
+  };
+  for (const Seat seat : {Seat{"Seat0/DpsWarrCard", &BaseData::GameDpsWarrInfo},
+                          Seat{"Seat1/HelperWarrCard1", &BaseData::GameHelperWarrInfo1}}) {
+    SCOPED_TRACE(seat.card);
+    ASSERT_TRUE(*seat.info);
+    ASSERT_FALSE((*seat.info)->WarrName.empty());
+    EXPECT_EQ(run.game.Text(std::string("Pages/UPWarrSkillView/Box/") + seat.card + "/NamePlate/WarrName"),
+              (*seat.info)->WarrName);
+  }
+}
+
+TEST(RewardPages, ScreenshotsOfTheFourPagesInChineseAndEnglishAndTheShopInEveryLanguage) {
   const char* dir = std::getenv("OPERA_SCREENSHOT_DIR");
   if (!dir) GTEST_SKIP() << "set OPERA_SCREENSHOT_DIR to write the pictures";
-  for (const char* language : {"cn", "en"}) {
+  for (const std::string language : {"cn", "en", "jp", "trcn"}) {
+    SCOPED_TRACE(language);
+    const bool allPages = language == "cn" || language == "en";
     GameHarness::Options options;
     options.softwareRenderer = true;
     RewardRun run(options);
@@ -277,13 +302,16 @@ TEST(RewardPages, ScreenshotsOfTheFourPagesInChineseAndEnglish) {
       std::string error;
       EXPECT_TRUE(run.game.SavePng(std::string(dir) + "/" + name + "_" + language + ".png", &error)) << error;
     };
-    run.Open<GetNew3CoreControll>(V::GameGetItemView, "GameGetItemView").ShowGetNewCoreBox();
-    shot("core_choice");
-    run.ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, V::GameGetItemView);
+    if (allPages) {
+      run.Open<GetNew3CoreControll>(V::GameGetItemView, "GameGetItemView").ShowGetNewCoreBox();
+      shot("core_choice");
+      run.ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, V::GameGetItemView);
+    }
     BaseData::GameTicketNowNum = 30;
     run.Open<CoreShopControll>(V::GameCoreShopView, "GameCoreShopView").InitShopCorePage();
     shot("core_shop");
     run.ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, V::GameCoreShopView);
+    if (!allPages) continue;
     run.Open<GetNew3WarrControll>(V::GetNew3WarrView, "GetNew3WarrView").InitNew3Warr();
     shot("new_warrior");
     run.ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, V::GetNew3WarrView);

@@ -16,6 +16,7 @@
 #include "game/state/records/GameCoreEffectBaseItem.h"
 #include "game/state/records/GameCoreEffectInst.h"
 #include "game/state/records/GameSaveDataSet.h"
+#include "game/state/records/MonsterAbilityEntry.h"
 #include "game/state/records/MonsterInstInfo.h"
 #include "game/state/records/WarrBaseInfo.h"
 #include "support/GameHarness.h"
@@ -42,6 +43,7 @@ struct Case {
 struct Tally {
   int coresTaken = 0, declines = 0, warriorsTaken = 0, warriorReRolls = 0, shopBuys = 0, upgrades = 0;
   int helperUpgrades = 0, coresSeated = 0, coresReleased = 0, boxBuys = 0, strips = 0, stories = 0;
+  int infoPages = 0, editorSeats = 0, editorRaises = 0;
   std::set<std::string> undone;
 };
 
@@ -102,8 +104,19 @@ struct BeforeUndo {
   std::map<CoreEffectEnum, std::size_t> copies;
   std::vector<CoreEffectEnum> seats;
   std::map<std::string, int> skillLevels;
+  std::map<std::string, int> attacks;
+  std::vector<std::string> seatedCards;
   std::string leadSkin;
 };
+
+std::vector<std::string> SeatedCards() {
+  std::vector<std::string> ids;
+  for (const CardRef* seat : {&BaseData::GameDpsWarrInfo, &BaseData::GameTankerWarrInfo1, &BaseData::GameTankerWarrInfo2,
+                              &BaseData::GameHelperWarrInfo1, &BaseData::GameHelperWarrInfo2,
+                              &BaseData::GameHelperWarrInfo3})
+    ids.push_back(*seat ? (*seat)->uniqueID : "");
+  return ids;
+}
 
 BeforeUndo Snapshot() {
   BeforeUndo s;
@@ -114,7 +127,11 @@ BeforeUndo Snapshot() {
   s.copies = CoreCopies();
   s.seats = BaseData::SetGameCoreList;
   for (const auto& [id, card] : BaseData::WarrHaveCardDic)
-    if (card) s.skillLevels[id] = card->SkillLevelNum;
+    if (card) {
+      s.skillLevels[id] = card->SkillLevelNum;
+      s.attacks[id] = card->BaseAttack;
+    }
+  s.seatedCards = SeatedCards();
   s.leadSkin = BaseData::GameDpsWarrInfo ? BaseData::GameDpsWarrInfo->SkinModelID : "";
   return s;
 }
@@ -148,12 +165,24 @@ void ExpectUndone(const BeforeUndo& was, Tally& tally) {
   const ChoiceRecord& again = BaseData::GamePlayerChooseHistoryList.back();
   EXPECT_EQ(BaseData::GameTicketNowNum,
             std::max(0, was.tickets + refund - Sum(In(was.record, Key::getticket))) + Sum(In(again, Key::getticket)));
-  for (const std::string& id : In(was.record, Key::upwarr))
-    EXPECT_EQ(BaseData::WarrCardBaseDic.at(id)->SkillLevelNum, std::max(0, was.skillLevels.at(id) - 1)) << id;
-  for (const std::string& id : In(was.record, Key::getwarr)) {
+  // Upgrades on the record go one level down; the editor's raises stay, and so do its seats.
+  const auto& upgraded = In(was.record, Key::upwarr);
+  const auto& joined = In(was.record, Key::getwarr);
+  for (const auto& [id, level] : was.skillLevels) {
+    if (std::ranges::find(joined, id) != joined.end()) continue;
+    const auto down = std::ranges::count(upgraded, id);
+    EXPECT_EQ(BaseData::WarrCardBaseDic.at(id)->SkillLevelNum, std::max<int>(0, level - static_cast<int>(down))) << id;
+    EXPECT_EQ(BaseData::WarrCardBaseDic.at(id)->BaseAttack, was.attacks.at(id)) << id;
+  }
+  for (const std::string& id : joined) {
     EXPECT_FALSE(BaseData::WarrHaveCardDic.contains(id)) << id;
     EXPECT_FALSE(SitsAnywhere(id)) << id;
   }
+  const std::vector<std::string> seatedNow = SeatedCards();
+  for (std::size_t i = 0; i < seatedNow.size(); ++i)
+    if (std::ranges::find(joined, was.seatedCards[i]) == joined.end()) {
+      EXPECT_EQ(seatedNow[i], was.seatedCards[i]) << i;
+    }
   if (!In(was.record, Key::activeopera).empty()) {
     EXPECT_EQ(BaseData::NowGameIsActiveOpear, GameWarrOpearEnum::none);
     EXPECT_EQ(BaseData::GameDpsWarrInfo->SkinModelID, was.leadSkin) << "the lead keeps the opera's costume";
@@ -162,7 +191,8 @@ void ExpectUndone(const BeforeUndo& was, Tally& tally) {
 }
 
 // A whole run played through the pages as a player clicks them: the run-start choice, every win's
-// strip, story and reward pages, the core page, losses with their undo, to the end box.
+// strip, story and reward pages, the core page, the info page and the lineup editor, losses with
+// their undo, to the end box and its info page.
 class WholeRun : public ::testing::TestWithParam<Case> {};
 
 TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
@@ -256,8 +286,16 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
       if (offers.empty()) {
         STEP(CloseWithoutWarrior());
       } else {
-        STEP(TakeWarriorOffer(0));
-        EXPECT_TRUE(BaseData::WarrHaveCardDic.contains(offers[0]));
+        // A helper where one is offered: with a tank in the team the lost fights below see the
+        // monster land no hit at all, and they must be lost to hits on the heart.
+        int pick = 0;
+        for (int i = 0; i < static_cast<int>(offers.size()); ++i)
+          if (BaseData::WarrModelBaseDic.at(offers[static_cast<std::size_t>(i)])->RoleType == WarrRoleEnum::helper) {
+            pick = i;
+            break;
+          }
+        STEP(TakeWarriorOffer(pick));
+        EXPECT_TRUE(BaseData::WarrHaveCardDic.contains(offers[static_cast<std::size_t>(pick)]));
         ++tally.warriorsTaken;
       }
     }
@@ -329,21 +367,76 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
     holds(true);
   };
 
+  // The info page between fights shows the next monster; after the last win it has none.
+  auto visitInfoPage = [&](int k) {
+    STEP(OpenInfoPage());
+    EXPECT_EQ(run.Shown("Pages/GameWarrCoreView/Panel/MonsterBox/MonHPView"), k < 16);
+    EXPECT_EQ(run.Shown("Pages/GameWarrCoreView/Panel/MonsterBox/NoNextMonBox"), k >= 16);
+    ++tally.infoPages;
+    STEP(CloseInfoPage());
+    holds(true);
+  };
+  // The editor through the info page: a supporting warrior seated (freed first when none waits),
+  // and the lead's attack and skill level raised for a ticket each.
+  auto useEditor = [&] {
+    STEP(OpenInfoPage());
+    STEP(OpenEditor());
+    if (run.EditorWaitingCards().empty())
+      for (const char* seat : {"Helper2", "Helper1", "Tank2", "Tank1"})
+        if (run.Shown(std::string("Pages/EditCardBoxArea/EditCardBox/Panel/Seats/") + seat + "/BackBtn")) {
+          STEP(ReleaseEditorSeat(seat));
+          break;
+        }
+    if (!run.EditorWaitingCards().empty()) {
+      STEP(MarkEditorCard(0));
+      for (const char* seat : {"Helper1", "Helper2", "Tank1", "Tank2"})
+        if (run.Shown(std::string("Pages/EditCardBoxArea/EditCardBox/Panel/Seats/") + seat + "/SetBtn")) {
+          const auto waiting = run.EditorWaitingCards().size();
+          STEP(SeatEditorCard(0, seat));
+          EXPECT_EQ(run.EditorWaitingCards().size(), waiting - 1);
+          ++tally.editorSeats;
+          break;
+        }
+    }
+    if (BaseData::GameTicketNowNum >= 2) {
+      const int tickets = BaseData::GameTicketNowNum;
+      const int attack = BaseData::GameDpsWarrInfo->BaseAttack;
+      const int level = BaseData::GameDpsWarrInfo->SkillLevelNum;
+      STEP(RaiseCardStat("Lead"));
+      STEP(RaiseCardSkill("Lead"));
+      EXPECT_EQ(BaseData::GameDpsWarrInfo->BaseAttack, attack + run_choices::kLeadAttackRaise);
+      EXPECT_EQ(BaseData::GameDpsWarrInfo->SkillLevelNum, level + 1);
+      EXPECT_EQ(BaseData::GameTicketNowNum, tickets - 2 * run_choices::kStatRaisePrice);
+      ++tally.editorRaises;
+    }
+    STEP(CloseEditor());
+    STEP(CloseInfoPage());
+    holds(true);
+  };
+
   // A fight lost to real hits, the one-hit rule off; then the undo.
   auto loseAndUndo = [&](int fight) {
     ASSERT_TRUE(game.ClickGuiButton(dev_panel_labels::kOneHitOn));
     ASSERT_TRUE(game.StepUntil([] { return BaseData::GroudState == S::WarriorDoAttack; }, 60 * 30, "the fight"));
     // Kept low while the fight lasts: heals and shields would otherwise carry the fight. The
-    // monster is made to outlast them, so the loss comes from its own hits, not a timer.
-    if (auto* first = BaseData::MonsterObjectDic.First(); first && first->second && first->second->MonInfo)
-      first->second->MonInfo->MonTotalHP = first->second->MonInfo->MonNowHP = 100000000;
+    // monster is made to outlast them and to hit through the helpers that weaken its blows, so the
+    // loss comes from its own hits, not a timer.
+    if (auto* first = BaseData::MonsterObjectDic.First(); first && first->second && first->second->MonInfo) {
+      MonsterInstInfo& mon = *first->second->MonInfo;
+      mon.MonTotalHP = mon.MonNowHP = 100000000;
+      MonsterAbilityEntry stronger;
+      stronger.ability = MonsterAbilityEnum::UPMonAttack1;
+      stronger.numbers = {100000};
+      if (!mon.FindAbility(stronger.ability)) mon.AbilityList.push_back(stronger);
+    }
     ASSERT_TRUE(game.StepUntil(
         [&] {
           if (!ctl.IsGameOVer && BaseData::MidHeartNowNum > 1) BaseData::MidHeartNowNum = 1;
           return run.AwaitAfterFight(1) == After::LoseBox;
         },
         60 * 120, "the lose box"))
-        << "state " << static_cast<int>(BaseData::GroudState) << ", heart " << BaseData::MidHeartNowNum;
+        << "state " << static_cast<int>(BaseData::GroudState) << ", heart " << BaseData::MidHeartNowNum
+        << ", monster hits " << BaseData::MonsterThisTurnDamageList.size();
     EXPECT_EQ(BaseData::MonsterKillNum, fight - 1);
     holds(false);
     const BeforeUndo was = Snapshot();
@@ -362,8 +455,11 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
     if (k < 16) visitStrip(k);
     takeRewards(k);
     if (k >= 2 && k <= 4) useCorePage(k);
+    if (k == 1 || k == 16) visitInfoPage(k);
     if (k == 16) break;
     if (std::ranges::find(c.lost, k + 1) != c.lost.end()) {
+      // Bought on pages the undo does not reach: they must stay.
+      useEditor();
       STEP(Continue());
       loseAndUndo(k + 1);
       // The same win once more: its rewards again.
@@ -385,7 +481,9 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
       {"warriors taken", tally.warriorsTaken}, {"warrior re-rolls", tally.warriorReRolls},
       {"shop buys", tally.shopBuys},       {"upgrades", tally.upgrades},
       {"helper upgrades", tally.helperUpgrades}, {"cores seated", tally.coresSeated},
-      {"cores released", tally.coresReleased}, {"box buys", tally.boxBuys}};
+      {"cores released", tally.coresReleased}, {"box buys", tally.boxBuys},
+      {"editor seats", tally.editorSeats}, {"editor raises", tally.editorRaises}};
+  EXPECT_EQ(tally.infoPages, 2);
   for (const auto& [what, n] : done) EXPECT_GT(n, 0) << what;
   for (const std::string& key : c.undoMeets) EXPECT_TRUE(tally.undone.contains(key)) << key;
 #undef STEP

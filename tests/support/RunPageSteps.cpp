@@ -37,6 +37,9 @@ constexpr const char* kNewWarr = "Pages/GetNew3WarrView";
 constexpr const char* kUpgrade = "Pages/UPWarrSkillView";
 constexpr const char* kCorePage = "Pages/UPCoreVIew";
 constexpr const char* kStory = "Pages/GamePlayStoryView";
+constexpr const char* kInfo = "Pages/GameWarrCoreView";
+constexpr const char* kEditor = "Pages/EditCardBoxArea/EditCardBox";
+constexpr const char* kUpPop = "Pages/EditCardBoxArea/UpPopBox";
 
 template <class T>
 T* Page(const RunPageSteps& steps, const char* path) {
@@ -289,6 +292,69 @@ bool RunPageSteps::BuyCoreBox(int offer) {
 bool RunPageSteps::CloseCorePage() {
   if (!ClickShown(Cat(kCorePage, "/Panel/CloseBtn"))) return false;
   return AwaitView("UPCoreVIew", false);
+}
+
+bool RunPageSteps::OpenInfoPage() {
+  const std::string fromEnd = "Pages/WinLoseBox/EndBox/InfoBtn";
+  const bool end = At(fromEnd) && At(fromEnd)->ActiveInHierarchy();
+  if (!ClickShown(end ? fromEnd : Cat(kWinBox, "/InfoBtn"))) return false;
+  game_.Step();
+  return Shown(kInfo) || Fail("the info page did not open");
+}
+
+bool RunPageSteps::CloseInfoPage() {
+  if (!ClickShown(Cat(kInfo, "/Panel/Header/CloseBtn"))) return false;
+  game_.Step();
+  return !Shown(kInfo) || Fail("the info page stayed open");
+}
+
+bool RunPageSteps::OpenEditor() {
+  if (!ClickShown(Cat(kInfo, "/Panel/Header/LineupBtn"))) return false;
+  game_.Step();
+  return Shown(kEditor) || Fail("the lineup editor did not open");
+}
+
+std::vector<std::string> RunPageSteps::EditorWaitingCards() const {
+  std::vector<std::string> names;
+  if (engine::Node* list = At(Cat(kEditor, "/Panel/ListBox/CardListTran")))
+    for (engine::Node* card : list->Children())
+      if (!card->IsDestroyed()) names.push_back(card->Name());
+  return names;
+}
+
+bool RunPageSteps::ReleaseEditorSeat(const std::string& seat) {
+  return ClickShown(Cat(kEditor, "/Panel/Seats/") + seat + "/BackBtn");
+}
+
+bool RunPageSteps::MarkEditorCard(int waiting) {
+  const std::vector<std::string> names = EditorWaitingCards();
+  if (waiting < 0 || waiting >= static_cast<int>(names.size()))
+    return Fail("no waiting card " + std::to_string(waiting) + " in the editor (" + std::to_string(names.size()) + ")");
+  return ClickShown(Cat(kEditor, "/Panel/ListBox/CardListTran/") + names[static_cast<std::size_t>(waiting)]);
+}
+
+bool RunPageSteps::SeatEditorCard(int waiting, const std::string& seat) {
+  if (!MarkEditorCard(waiting)) return false;
+  return ClickShown(Cat(kEditor, "/Panel/Seats/") + seat + "/SetBtn");
+}
+
+bool RunPageSteps::RaiseCardStat(const std::string& seat) {
+  if (!ClickShown(Cat(kEditor, "/Panel/Seats/") + seat + "/Card/UpBtnBox/UpBtn")) return false;
+  if (!ClickShown(Cat(kUpPop, "/Panel/SureUpBtn"))) return false;
+  return ClickShown(Cat(kUpPop, "/Panel/CancelBtn"));
+}
+
+bool RunPageSteps::RaiseCardSkill(const std::string& seat) {
+  if (!ClickShown(Cat(kEditor, "/Panel/Seats/") + seat + "/Card/UpBtnBox/UpBtn")) return false;
+  if (!ClickShown(Cat(kUpPop, "/Panel/UPSkillBtn"))) return false;
+  return ClickShown(Cat(kUpPop, "/Panel/CancelBtn"));
+}
+
+bool RunPageSteps::CloseEditor() {
+  if (!ClickShown(Cat(kEditor, "/Panel/Header/CloseBtn"))) return false;
+  game_.Step();
+  if (Shown(kEditor)) return Fail("the lineup editor stayed open");
+  return Shown(kInfo) || Fail("closing the editor did not lead back to the info page");
 }
 
 std::vector<std::string> RunPageSteps::InvariantFaults(bool onPaidWinPage) const {

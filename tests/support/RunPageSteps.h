@@ -27,6 +27,9 @@ class WinloseBoxControll;
 //   new warrior   OpenNewWarrior, ReRollWarriors, TakeWarriorOffer, CloseWithoutWarrior
 //   upgrade       OpenUpgrade, MarkUpgradeSeat, Upgrade
 //   core page     OpenCorePage, SeatCore, ReleaseCore, BuyCoreBox, CloseCorePage
+//   info page     OpenInfoPage (win box or end box), CloseInfoPage
+//   editor        OpenEditor (from the info page), EditorWaitingCards, ReleaseEditorSeat,
+//                 MarkEditorCard, SeatEditorCard, RaiseCardStat, RaiseCardSkill, CloseEditor (back to the info page)
 // and InvariantFaults, the run-state rules that hold after every step.
 class RunPageSteps {
  public:
@@ -104,6 +107,25 @@ class RunPageSteps {
   // Pays for the three-offer box, marks offer i and takes it.
   bool BuyCoreBox(int offer);
   bool CloseCorePage();
+
+  // The info page from the win box's or the end box's info button.
+  bool OpenInfoPage();
+  bool CloseInfoPage();
+  // The lineup editor from the info page's lineup button.
+  bool OpenEditor();
+  // Names of the cards waiting in the editor's list (owned, seated nowhere), in list order.
+  std::vector<std::string> EditorWaitingCards() const;
+  // Editor seats by name: "Tank1", "Tank2", "Helper1", "Helper2" ("Lead" for the raises).
+  bool ReleaseEditorSeat(const std::string& seat);
+  // Marks waiting card i: the seats it may take show their set buttons.
+  bool MarkEditorCard(int waiting);
+  // Marks waiting card i and seats it in that seat.
+  bool SeatEditorCard(int waiting, const std::string& seat);
+  // The seat card's upgrade pop-up: a ticket for its attack or defence, or for its skill level; the
+  // pop-up is closed again.
+  bool RaiseCardStat(const std::string& seat);
+  bool RaiseCardSkill(const std::string& seat);
+  bool CloseEditor();
 
   // Broken run-state rules, empty when all hold: tickets never negative; every seated card owned;
   // every seated core kind owned with its first copy carrying that seat; no image fill that is not a

@@ -6,6 +6,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/controller/BallGroudBaseControll.h"
 #include "game/data/GameUtilTools.h"
 #include "game/display/GUIManager.h"
@@ -61,6 +62,10 @@ struct RewardRun {
   }
   bool Shown(const std::string& path) { return game.World().Find("Pages")->FindChild(path)->ActiveInHierarchy(); }
 };
+
+engine::RectF RectOf(GameHarness& game, const std::string& path) {
+  return game.World().Find("Pages")->FindChild(path.substr(std::string("Pages/").size()))->GetComponent<engine::RectTransform>()->Rect();
+}
 
 std::vector<std::string> Rec(GamePlayerChooseEnum key) {
   const auto* list =
@@ -229,8 +234,7 @@ TEST(RewardPages, WithNoEligibleWarriorThePageOffersAWayOnAndRecordsNothing) {
   EXPECT_TRUE(page.NewWarrList.empty());
   EXPECT_FALSE(page.ReRollBtn->interactable);
   ASSERT_TRUE(run.Shown("GetNew3WarrView/ChooseBox/NoWarrCloseBtn"));
-  // Called, not clicked: the battle display draws over the pages canvas at the screen's lower edge.
-  page.CloseWithoutWarrior();
+  ASSERT_TRUE(run.game.Click("Pages/GetNew3WarrView/ChooseBox/NoWarrCloseBtn"));
   run.game.Step(2);
   EXPECT_FALSE(run.game.ViewVisible("GamePlay", "GetNew3WarrView"));
   EXPECT_TRUE(Rec(GamePlayerChooseEnum::getwarr).empty());
@@ -250,11 +254,10 @@ TEST(RewardPages, TheUpgradeRaisesTheMarkedSeatAndIgnoresAFreeOne) {
   page.CloseUPWarr();
   EXPECT_TRUE(Rec(GamePlayerChooseEnum::upwarr).empty());
   const int level = BaseData::GameDpsWarrInfo->SkillLevelNum;
-  // Called, not clicked: the battle display draws over the pages canvas at the screen's lower edge.
-  page.ChooseUPWarr(0);
+  ASSERT_TRUE(run.game.Click("Pages/UPWarrSkillView/Box/Seat0/UpBox0"));
   EXPECT_EQ(page.ChooseUpIndex, 0);
   EXPECT_TRUE(run.Shown("UPWarrSkillView/Box/Seat0/UpBox0/UpChoose0"));
-  page.CloseUPWarr();
+  ASSERT_TRUE(run.game.Click("Pages/UPWarrSkillView/Box/ExitBtn"));
   EXPECT_EQ(BaseData::GameDpsWarrInfo->SkillLevelNum, level + 1);
   EXPECT_EQ(Rec(GamePlayerChooseEnum::upwarr), std::vector<std::string>{RewardRun::Lead()});
   run.game.Step(2);
@@ -263,7 +266,9 @@ TEST(RewardPages, TheUpgradeRaisesTheMarkedSeatAndIgnoresAFreeOne) {
   EXPECT_EQ(BaseData::GameDpsWarrInfo->SkillLevelNum, level);
 }
 
-TEST(RewardPages, TheUpgradeCardsNameTheirWarriors) {
+// The text alone is not enough: the name was once set but laid out below the card, behind the
+// upgrade box.
+TEST(RewardPages, TheUpgradeCardsNameTheirWarriorsOnTheirNamePlates) {
   RewardRun run;
   const std::string helper = rc::NewWarriorCandidates().front();
   BaseData::WarrTmpCardBaseDic = {};
@@ -281,8 +286,15 @@ TEST(RewardPages, TheUpgradeCardsNameTheirWarriors) {
     SCOPED_TRACE(seat.card);
     ASSERT_TRUE(*seat.info);
     ASSERT_FALSE((*seat.info)->WarrName.empty());
-    EXPECT_EQ(run.game.Text(std::string("Pages/UPWarrSkillView/Box/") + seat.card + "/NamePlate/WarrName"),
-              (*seat.info)->WarrName);
+    const std::string card = std::string("Pages/UPWarrSkillView/Box/") + seat.card;
+    EXPECT_EQ(run.game.Text(card + "/NamePlate/WarrName"), (*seat.info)->WarrName);
+    const engine::RectF outer = RectOf(run.game, card), name = RectOf(run.game, card + "/NamePlate/WarrName");
+    EXPECT_GE(name.x, outer.x);
+    EXPECT_GE(name.y, outer.y);
+    EXPECT_LE(name.x + name.w, outer.x + outer.w);
+    EXPECT_LE(name.y + name.h, outer.y + outer.h);
+    // The name plate is the card's lower part, below the portrait's window.
+    EXPECT_GE(name.y, RectOf(run.game, card + "/Portrait").y + RectOf(run.game, card + "/Portrait").h);
   }
 }
 

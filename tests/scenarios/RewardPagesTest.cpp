@@ -44,6 +44,8 @@ struct RewardRun {
     BaseData::MonsterKillNum = 2;
     bool paid = false;
     rc::PayWin(paid);
+    // The run-start page, open since the scene began, closes before any win in a real run.
+    ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, V::FirstWarrChooseView);
   }
   static std::string Lead() {
     for (const auto& [id, card] : BaseData::WarrModelBaseDic)
@@ -308,7 +310,6 @@ TEST(RewardPages, ScreenshotsOfTheFourPagesInChineseAndEnglishAndTheShopInEveryL
     options.softwareRenderer = true;
     RewardRun run(options);
     BaseData::GameLanguages = language;
-    run.ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, V::FirstWarrChooseView);
     auto shot = [&](const std::string& name) {
       run.game.Step(30);
       std::string error;

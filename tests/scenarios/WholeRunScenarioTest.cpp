@@ -43,7 +43,7 @@ struct Case {
 struct Tally {
   int coresTaken = 0, declines = 0, warriorsTaken = 0, warriorReRolls = 0, shopBuys = 0, upgrades = 0;
   int helperUpgrades = 0, coresSeated = 0, coresReleased = 0, boxBuys = 0, strips = 0, stories = 0;
-  int infoPages = 0, editorSeats = 0, editorRaises = 0;
+  int infoPages = 0, editorSeats = 0, editorRaises = 0, editorBuys = 0;
   std::set<std::string> undone;
 };
 
@@ -381,6 +381,15 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
   auto useEditor = [&] {
     STEP(OpenInfoPage());
     STEP(OpenEditor());
+    if (BaseData::GameTicketNowNum >= run_choices::kNewCardPrice + 2 && !run_choices::SupportCandidates().empty() &&
+        BaseData::WarrHaveCardDic.size() < static_cast<std::size_t>(run_choices::kMaxOwnedCards)) {
+      const auto owned = BaseData::WarrHaveCardDic.size();
+      const int tickets = BaseData::GameTicketNowNum;
+      STEP(BuyEditorWarrior(0));
+      EXPECT_EQ(BaseData::WarrHaveCardDic.size(), owned + 1);
+      EXPECT_EQ(BaseData::GameTicketNowNum, tickets - run_choices::kNewCardPrice);
+      ++tally.editorBuys;
+    }
     if (run.EditorWaitingCards().empty())
       for (const char* seat : {"Helper2", "Helper1", "Tank2", "Tank1"})
         if (run.Shown(std::string("Pages/EditCardBoxArea/EditCardBox/Panel/Seats/") + seat + "/BackBtn")) {
@@ -482,7 +491,8 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
       {"shop buys", tally.shopBuys},       {"upgrades", tally.upgrades},
       {"helper upgrades", tally.helperUpgrades}, {"cores seated", tally.coresSeated},
       {"cores released", tally.coresReleased}, {"box buys", tally.boxBuys},
-      {"editor seats", tally.editorSeats}, {"editor raises", tally.editorRaises}};
+      {"editor seats", tally.editorSeats}, {"editor raises", tally.editorRaises},
+      {"editor buys", tally.editorBuys}};
   EXPECT_EQ(tally.infoPages, 2);
   for (const auto& [what, n] : done) EXPECT_GT(n, 0) << what;
   for (const std::string& key : c.undoMeets) EXPECT_TRUE(tally.undone.contains(key)) << key;

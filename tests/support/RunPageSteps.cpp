@@ -350,6 +350,25 @@ bool RunPageSteps::RaiseCardSkill(const std::string& seat) {
   return ClickShown(Cat(kUpPop, "/Panel/CancelBtn"));
 }
 
+bool RunPageSteps::BuyEditorWarrior(int candidate) {
+  if (!ClickShown(Cat(kEditor, "/Panel/Seats/HeartBox/GetNewCradBtn"))) return false;
+  if (!AwaitView("FirstWarrChooseView", true)) return false;
+  game_.Step(kSettleFrames);
+  engine::Node* cards = At(Cat(kStart, "/FirstWarriorBox/Cards"));
+  std::vector<std::string> names;
+  if (cards)
+    for (engine::Node* card : cards->Children())
+      if (!card->IsDestroyed() && card->ActiveSelf()) names.push_back(card->Name());
+  if (candidate < 0 || candidate >= static_cast<int>(names.size()))
+    return Fail("no supporting warrior " + std::to_string(candidate) + " offered (" + std::to_string(names.size()) + ")");
+  if (!ClickShown(Cat(kStart, "/FirstWarriorBox/Cards/") + names[static_cast<std::size_t>(candidate)])) return false;
+  if (!ClickShown(Cat(kStart, "/FirstWarriorBox/SureChooseBtn"))) return false;
+  if (!ClickShown(Cat(kStart, "/NewCoreBox/CoreOffer0"))) return false;
+  if (!ClickShown(Cat(kStart, "/NewCoreBox/ExitNewCoreBoxBtn"))) return false;
+  if (!AwaitView("FirstWarrChooseView", false)) return false;
+  return Shown(kEditor) || Fail("the editor did not stand again after the purchase");
+}
+
 bool RunPageSteps::CloseEditor() {
   if (!ClickShown(Cat(kEditor, "/Panel/Header/CloseBtn"))) return false;
   game_.Step();

@@ -29,7 +29,8 @@ class WinloseBoxControll;
 //   core page     OpenCorePage, SeatCore, ReleaseCore, BuyCoreBox, CloseCorePage
 //   info page     OpenInfoPage (win box or end box), CloseInfoPage
 //   editor        OpenEditor (from the info page), EditorWaitingCards, ReleaseEditorSeat,
-//                 MarkEditorCard, SeatEditorCard, RaiseCardStat, RaiseCardSkill, CloseEditor (back to the info page)
+//                 MarkEditorCard, SeatEditorCard, RaiseCardStat, RaiseCardSkill, BuyEditorWarrior,
+//                 CloseEditor (back to the info page)
 // and InvariantFaults, the run-state rules that hold after every step.
 class RunPageSteps {
  public:
@@ -125,6 +126,9 @@ class RunPageSteps {
   // pop-up is closed again.
   bool RaiseCardStat(const std::string& seat);
   bool RaiseCardSkill(const std::string& seat);
+  // The editor's buy button (2 tickets), then the run-start page's supporting warrior i and its
+  // first core offer; the editor stands again with the warrior waiting in its list.
+  bool BuyEditorWarrior(int candidate);
   bool CloseEditor();
 
   // Broken run-state rules, empty when all hold: tickets never negative; every seated card owned;

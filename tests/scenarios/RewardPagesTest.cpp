@@ -66,7 +66,11 @@ struct RewardRun {
 };
 
 engine::RectF RectOf(GameHarness& game, const std::string& path) {
-  return game.World().Find("Pages")->FindChild(path.substr(std::string("Pages/").size()))->GetComponent<engine::RectTransform>()->Rect();
+  return game.World()
+      .Find("Pages")
+      ->FindChild(path.substr(std::string("Pages/").size()))
+      ->GetComponent<engine::RectTransform>()
+      ->Rect();
 }
 
 std::vector<std::string> Rec(GamePlayerChooseEnum key) {

@@ -82,9 +82,9 @@ const CardRef* HelperSeat(int seat) {
 }
 
 bool SitsAnywhere(const std::string& id) {
-  for (const CardRef* seat : {&BaseData::GameDpsWarrInfo, &BaseData::GameTankerWarrInfo1, &BaseData::GameTankerWarrInfo2,
-                              &BaseData::GameHelperWarrInfo1, &BaseData::GameHelperWarrInfo2,
-                              &BaseData::GameHelperWarrInfo3})
+  for (const CardRef* seat :
+       {&BaseData::GameDpsWarrInfo, &BaseData::GameTankerWarrInfo1, &BaseData::GameTankerWarrInfo2,
+        &BaseData::GameHelperWarrInfo1, &BaseData::GameHelperWarrInfo2, &BaseData::GameHelperWarrInfo3})
     if (*seat && (*seat)->uniqueID == id) return true;
   return false;
 }
@@ -111,9 +111,9 @@ struct BeforeUndo {
 
 std::vector<std::string> SeatedCards() {
   std::vector<std::string> ids;
-  for (const CardRef* seat : {&BaseData::GameDpsWarrInfo, &BaseData::GameTankerWarrInfo1, &BaseData::GameTankerWarrInfo2,
-                              &BaseData::GameHelperWarrInfo1, &BaseData::GameHelperWarrInfo2,
-                              &BaseData::GameHelperWarrInfo3})
+  for (const CardRef* seat :
+       {&BaseData::GameDpsWarrInfo, &BaseData::GameTankerWarrInfo1, &BaseData::GameTankerWarrInfo2,
+        &BaseData::GameHelperWarrInfo1, &BaseData::GameHelperWarrInfo2, &BaseData::GameHelperWarrInfo3})
     ids.push_back(*seat ? (*seat)->uniqueID : "");
   return ids;
 }
@@ -209,10 +209,10 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
     const auto faults = run.InvariantFaults(paidWinPage);
     EXPECT_TRUE(faults.empty()) << Joined(faults);
   };
-#define STEP(call)                                \
-  do {                                            \
-    ASSERT_TRUE(run.call) << run.Failure();       \
-    holds(false);                                 \
+#define STEP(call) \
+  do { \
+    ASSERT_TRUE(run.call) << run.Failure(); \
+    holds(false); \
   } while (0)
 
   // 1. Difficulty, lead, first core, guide.
@@ -271,7 +271,8 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
         const auto copies = CoreCopies();
         STEP(TakeCoreOffer(pick));
         ++tally.coresTaken;
-        EXPECT_EQ(CoreCopies()[offers[static_cast<std::size_t>(pick)]], copies.contains(offers[pick]) ? copies.at(offers[pick]) + 1 : 1u);
+        EXPECT_EQ(CoreCopies()[offers[static_cast<std::size_t>(pick)]],
+                  copies.contains(offers[pick]) ? copies.at(offers[pick]) + 1 : 1u);
       }
     }
     if (want.newWarrior) {
@@ -316,7 +317,8 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
       // The lead at wins 4 and 14, otherwise the first helper seat holding a card.
       int seat = 0;
       for (int s = 1; s <= 3 && k != 4 && k != 14; ++s)
-        if (*HelperSeat(s) && run.Shown("Pages/UPWarrSkillView/Box/Seat" + std::to_string(s) + "/UpBox" + std::to_string(s))) {
+        if (*HelperSeat(s) &&
+            run.Shown("Pages/UPWarrSkillView/Box/Seat" + std::to_string(s) + "/UpBox" + std::to_string(s))) {
           seat = s;
           break;
         }
@@ -344,7 +346,8 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
       }
     }
     if (k == 3 && !BaseData::SetGameCoreList.empty()) {
-      const auto seated = std::ranges::find_if(BaseData::SetGameCoreList, [](auto kind) { return kind != CoreEffectEnum::none; });
+      const auto seated =
+          std::ranges::find_if(BaseData::SetGameCoreList, [](auto kind) { return kind != CoreEffectEnum::none; });
       if (seated != BaseData::SetGameCoreList.end()) {
         const CoreEffectEnum kind = *seated;
         STEP(ReleaseCore(kind));
@@ -485,14 +488,19 @@ TEST_P(WholeRun, ThroughEveryPageWithLossesUndoneToTheEndBox) {
   // Every page did its part at least once, and the undos met what the case names.
   EXPECT_EQ(tally.strips, 15);
   EXPECT_EQ(tally.stories, 3);
-  const std::pair<const char*, int> done[] = {
-      {"cores taken", tally.coresTaken},   {"declines", tally.declines},
-      {"warriors taken", tally.warriorsTaken}, {"warrior re-rolls", tally.warriorReRolls},
-      {"shop buys", tally.shopBuys},       {"upgrades", tally.upgrades},
-      {"helper upgrades", tally.helperUpgrades}, {"cores seated", tally.coresSeated},
-      {"cores released", tally.coresReleased}, {"box buys", tally.boxBuys},
-      {"editor seats", tally.editorSeats}, {"editor raises", tally.editorRaises},
-      {"editor buys", tally.editorBuys}};
+  const std::pair<const char*, int> done[] = {{"cores taken", tally.coresTaken},
+                                              {"declines", tally.declines},
+                                              {"warriors taken", tally.warriorsTaken},
+                                              {"warrior re-rolls", tally.warriorReRolls},
+                                              {"shop buys", tally.shopBuys},
+                                              {"upgrades", tally.upgrades},
+                                              {"helper upgrades", tally.helperUpgrades},
+                                              {"cores seated", tally.coresSeated},
+                                              {"cores released", tally.coresReleased},
+                                              {"box buys", tally.boxBuys},
+                                              {"editor seats", tally.editorSeats},
+                                              {"editor raises", tally.editorRaises},
+                                              {"editor buys", tally.editorBuys}};
   EXPECT_EQ(tally.infoPages, 2);
   for (const auto& [what, n] : done) EXPECT_GT(n, 0) << what;
   for (const std::string& key : c.undoMeets) EXPECT_TRUE(tally.undone.contains(key)) << key;

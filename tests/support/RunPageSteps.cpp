@@ -11,14 +11,14 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTestDriver.h"
 #include "game/battle/controller/BallGroudBaseControll.h"
+#include "game/run/cores/CoreNewInfoItem.h"
+#include "game/run/cores/GameCoreControll.h"
 #include "game/run/rewards/CoreNew3InfoItem.h"
 #include "game/run/rewards/CoreShopControll.h"
 #include "game/run/rewards/CoreShopNewInfoItem.h"
 #include "game/run/rewards/GetNew3CoreControll.h"
 #include "game/run/rewards/GetNew3WarrControll.h"
 #include "game/run/rewards/GetNew3WarrItem.h"
-#include "game/run/cores/GameCoreControll.h"
-#include "game/run/cores/CoreNewInfoItem.h"
 #include "game/run/winlose/WinloseBoxControll.h"
 #include "game/state/BaseData.h"
 #include "game/state/records/GameCoreEffectBaseItem.h"
@@ -360,7 +360,8 @@ bool RunPageSteps::BuyEditorWarrior(int candidate) {
     for (engine::Node* card : cards->Children())
       if (!card->IsDestroyed() && card->ActiveSelf()) names.push_back(card->Name());
   if (candidate < 0 || candidate >= static_cast<int>(names.size()))
-    return Fail("no supporting warrior " + std::to_string(candidate) + " offered (" + std::to_string(names.size()) + ")");
+    return Fail("no supporting warrior " + std::to_string(candidate) + " offered (" + std::to_string(names.size()) +
+                ")");
   if (!ClickShown(Cat(kStart, "/FirstWarriorBox/Cards/") + names[static_cast<std::size_t>(candidate)])) return false;
   if (!ClickShown(Cat(kStart, "/FirstWarriorBox/SureChooseBtn"))) return false;
   if (!ClickShown(Cat(kStart, "/NewCoreBox/CoreOffer0"))) return false;
@@ -379,10 +380,12 @@ bool RunPageSteps::CloseEditor() {
 std::vector<std::string> RunPageSteps::InvariantFaults(bool onPaidWinPage) const {
   std::vector<std::string> faults;
   if (BaseData::GameTicketNowNum < 0) faults.push_back("tickets " + std::to_string(BaseData::GameTicketNowNum));
-  const std::pair<const char*, const CardRef*> seats[] = {
-      {"lead", &BaseData::GameDpsWarrInfo},         {"tank seat 1", &BaseData::GameTankerWarrInfo1},
-      {"tank seat 2", &BaseData::GameTankerWarrInfo2}, {"helper seat 1", &BaseData::GameHelperWarrInfo1},
-      {"helper seat 2", &BaseData::GameHelperWarrInfo2}, {"helper seat 3", &BaseData::GameHelperWarrInfo3}};
+  const std::pair<const char*, const CardRef*> seats[] = {{"lead", &BaseData::GameDpsWarrInfo},
+                                                          {"tank seat 1", &BaseData::GameTankerWarrInfo1},
+                                                          {"tank seat 2", &BaseData::GameTankerWarrInfo2},
+                                                          {"helper seat 1", &BaseData::GameHelperWarrInfo1},
+                                                          {"helper seat 2", &BaseData::GameHelperWarrInfo2},
+                                                          {"helper seat 3", &BaseData::GameHelperWarrInfo3}};
   for (const auto& [seat, card] : seats)
     if (*card && !BaseData::WarrHaveCardDic.contains((*card)->uniqueID))
       faults.push_back(std::string(seat) + " holds " + (*card)->uniqueID + ", not owned");
@@ -393,8 +396,8 @@ std::vector<std::string> RunPageSteps::InvariantFaults(bool onPaidWinPage) const
     if (!copies || copies->empty() || !copies->front()) {
       faults.push_back("core seat " + std::to_string(i) + " holds " + EnumToString(kind) + ", not owned");
     } else if (copies->front()->SitSeason != static_cast<int>(i)) {
-      faults.push_back("core seat " + std::to_string(i) + " holds " + EnumToString(kind) + " whose first copy sits at " +
-                       std::to_string(copies->front()->SitSeason));
+      faults.push_back("core seat " + std::to_string(i) + " holds " + EnumToString(kind) +
+                       " whose first copy sits at " + std::to_string(copies->front()->SitSeason));
     }
   }
   for (engine::Node* root : game_.World().RootNodes())

@@ -6,6 +6,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/controller/BallGroudBaseControll.h"
 #include "game/data/GameUtilTools.h"
 #include "game/display/GUIManager.h"
@@ -43,6 +44,8 @@ struct RewardRun {
     BaseData::MonsterKillNum = 2;
     bool paid = false;
     rc::PayWin(paid);
+    // The run-start page, open since the scene began, closes before any win in a real run.
+    ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, V::FirstWarrChooseView);
   }
   static std::string Lead() {
     for (const auto& [id, card] : BaseData::WarrModelBaseDic)
@@ -61,6 +64,14 @@ struct RewardRun {
   }
   bool Shown(const std::string& path) { return game.World().Find("Pages")->FindChild(path)->ActiveInHierarchy(); }
 };
+
+engine::RectF RectOf(GameHarness& game, const std::string& path) {
+  return game.World()
+      .Find("Pages")
+      ->FindChild(path.substr(std::string("Pages/").size()))
+      ->GetComponent<engine::RectTransform>()
+      ->Rect();
+}
 
 std::vector<std::string> Rec(GamePlayerChooseEnum key) {
   const auto* list =
@@ -229,8 +240,7 @@ TEST(RewardPages, WithNoEligibleWarriorThePageOffersAWayOnAndRecordsNothing) {
   EXPECT_TRUE(page.NewWarrList.empty());
   EXPECT_FALSE(page.ReRollBtn->interactable);
   ASSERT_TRUE(run.Shown("GetNew3WarrView/ChooseBox/NoWarrCloseBtn"));
-  // Called, not clicked: the battle display draws over the pages canvas at the screen's lower edge.
-  page.CloseWithoutWarrior();
+  ASSERT_TRUE(run.game.Click("Pages/GetNew3WarrView/ChooseBox/NoWarrCloseBtn"));
   run.game.Step(2);
   EXPECT_FALSE(run.game.ViewVisible("GamePlay", "GetNew3WarrView"));
   EXPECT_TRUE(Rec(GamePlayerChooseEnum::getwarr).empty());
@@ -250,11 +260,10 @@ TEST(RewardPages, TheUpgradeRaisesTheMarkedSeatAndIgnoresAFreeOne) {
   page.CloseUPWarr();
   EXPECT_TRUE(Rec(GamePlayerChooseEnum::upwarr).empty());
   const int level = BaseData::GameDpsWarrInfo->SkillLevelNum;
-  // Called, not clicked: the battle display draws over the pages canvas at the screen's lower edge.
-  page.ChooseUPWarr(0);
+  ASSERT_TRUE(run.game.Click("Pages/UPWarrSkillView/Box/Seat0/UpBox0"));
   EXPECT_EQ(page.ChooseUpIndex, 0);
   EXPECT_TRUE(run.Shown("UPWarrSkillView/Box/Seat0/UpBox0/UpChoose0"));
-  page.CloseUPWarr();
+  ASSERT_TRUE(run.game.Click("Pages/UPWarrSkillView/Box/ExitBtn"));
   EXPECT_EQ(BaseData::GameDpsWarrInfo->SkillLevelNum, level + 1);
   EXPECT_EQ(Rec(GamePlayerChooseEnum::upwarr), std::vector<std::string>{RewardRun::Lead()});
   run.game.Step(2);
@@ -263,27 +272,63 @@ TEST(RewardPages, TheUpgradeRaisesTheMarkedSeatAndIgnoresAFreeOne) {
   EXPECT_EQ(BaseData::GameDpsWarrInfo->SkillLevelNum, level);
 }
 
-TEST(RewardPages, ScreenshotsOfTheFourPagesInChineseAndEnglish) {
+// The text alone is not enough: the name was once set but laid out below the card, behind the
+// upgrade box.
+TEST(RewardPages, TheUpgradeCardsNameTheirWarriorsOnTheirNamePlates) {
+  RewardRun run;
+  const std::string helper = rc::NewWarriorCandidates().front();
+  BaseData::WarrTmpCardBaseDic = {};
+  BaseData::WarrTmpCardBaseDic.Set(helper, BaseData::WarrModelBaseDic.at(helper)->Clone());
+  ASSERT_TRUE(rc::JoinRun(helper));
+  auto& page = run.Open<WarrUPChooseControll>(V::UPWarrSkillView, "UPWarrSkillView");
+  page.InitWarrUPChoose();
+  run.game.Step();
+  struct Seat {
+    const char* card;
+    const CardRef* info;
+  };
+  for (const Seat seat : {Seat{"Seat0/DpsWarrCard", &BaseData::GameDpsWarrInfo},
+                          Seat{"Seat1/HelperWarrCard1", &BaseData::GameHelperWarrInfo1}}) {
+    SCOPED_TRACE(seat.card);
+    ASSERT_TRUE(*seat.info);
+    ASSERT_FALSE((*seat.info)->WarrName.empty());
+    const std::string card = std::string("Pages/UPWarrSkillView/Box/") + seat.card;
+    EXPECT_EQ(run.game.Text(card + "/NamePlate/WarrName"), (*seat.info)->WarrName);
+    const engine::RectF outer = RectOf(run.game, card), name = RectOf(run.game, card + "/NamePlate/WarrName");
+    EXPECT_GE(name.x, outer.x);
+    EXPECT_GE(name.y, outer.y);
+    EXPECT_LE(name.x + name.w, outer.x + outer.w);
+    EXPECT_LE(name.y + name.h, outer.y + outer.h);
+    // The name plate is the card's lower part, below the portrait's window.
+    EXPECT_GE(name.y, RectOf(run.game, card + "/Portrait").y + RectOf(run.game, card + "/Portrait").h);
+  }
+}
+
+TEST(RewardPages, ScreenshotsOfTheFourPagesInChineseAndEnglishAndTheShopInEveryLanguage) {
   const char* dir = std::getenv("OPERA_SCREENSHOT_DIR");
   if (!dir) GTEST_SKIP() << "set OPERA_SCREENSHOT_DIR to write the pictures";
-  for (const char* language : {"cn", "en"}) {
+  for (const std::string language : {"cn", "en", "jp", "trcn"}) {
+    SCOPED_TRACE(language);
+    const bool allPages = language == "cn" || language == "en";
     GameHarness::Options options;
     options.softwareRenderer = true;
     RewardRun run(options);
     BaseData::GameLanguages = language;
-    run.ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, V::FirstWarrChooseView);
     auto shot = [&](const std::string& name) {
       run.game.Step(30);
       std::string error;
       EXPECT_TRUE(run.game.SavePng(std::string(dir) + "/" + name + "_" + language + ".png", &error)) << error;
     };
-    run.Open<GetNew3CoreControll>(V::GameGetItemView, "GameGetItemView").ShowGetNewCoreBox();
-    shot("core_choice");
-    run.ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, V::GameGetItemView);
+    if (allPages) {
+      run.Open<GetNew3CoreControll>(V::GameGetItemView, "GameGetItemView").ShowGetNewCoreBox();
+      shot("core_choice");
+      run.ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, V::GameGetItemView);
+    }
     BaseData::GameTicketNowNum = 30;
     run.Open<CoreShopControll>(V::GameCoreShopView, "GameCoreShopView").InitShopCorePage();
     shot("core_shop");
     run.ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, V::GameCoreShopView);
+    if (!allPages) continue;
     run.Open<GetNew3WarrControll>(V::GetNew3WarrView, "GetNew3WarrView").InitNew3Warr();
     shot("new_warrior");
     run.ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, V::GetNew3WarrView);

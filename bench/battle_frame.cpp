@@ -1,4 +1,4 @@
-// links: game_battle
+// links: game_run
 // One headless logic frame of a busy fight in the shipped battle scene: the lead and three helpers
 // seated, ten chorus members, about 200 flying characters kept in the air, the audience; beside a
 // bare loop that visits the same objects and touches each once.
@@ -30,7 +30,10 @@
 #include "game/data/GameUtilTools.h"
 #include "game/data/LanguageWidgetTypes.h"
 #include "game/display/BGMManager.h"
+#include "game/display/GUIManager.h"
+#include "game/display/GameUIController.h"
 #include "game/display/ViewRoutingTypes.h"
+#include "game/run/RegisterRunTypes.h"
 #include "game/state/BaseData.h"
 #include "game/state/GameTimeController.h"
 #include "game/state/records/MonsterInstInfo.h"
@@ -54,11 +57,14 @@ class BusyFight {
     RegisterViewRoutingTypes();
     RegisterBGMManagerType();
     RegisterBattleTypes();
+    RegisterRunTypes();
     engine::Random::Seed(7);
     std::string pattern = (std::filesystem::temp_directory_path() / "bench-battle-XXXXXX").string();
     user_ = mkdtemp(pattern.data());
     const auto assets = std::filesystem::path(OPERA_SOURCE_DIR) / "assets";
-    fs_ = engine::FileSystem::Mount({assets, user_});
+    std::vector<std::filesystem::path> generated;
+    if (std::filesystem::is_directory(OPERA_GENERATED_ASSETS_DIR)) generated.push_back(OPERA_GENERATED_ASSETS_DIR);
+    fs_ = engine::FileSystem::Mount({assets, user_, generated});
     world_ = std::make_unique<engine::World>();
     world_->SetAssetRoot(assets.string());
     world_->LoadSceneNow("battle");
@@ -67,6 +73,9 @@ class BusyFight {
     Own("ZHA0001-B");
     BaseData::GameDpsWarrInfo = BaseData::WarrCardBaseDic.at("ZHA0001-B");
     BaseData::NowGameBaseOpear = BaseData::GameDpsWarrInfo->WarrOpearName;
+    // The run-start page has chosen the lead and closes, as it does in a run.
+    if (ctl_->GameUICtl)
+      ctl_->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, GUIManager::VieName::FirstWarrChooseView);
     int helpers = 0;
     for (const auto& [id, card] : BaseData::WarrModelBaseDic)
       if (card->RoleType == WarrRoleEnum::helper && helpers < 3) {

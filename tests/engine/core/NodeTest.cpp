@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "WorldFixture.h"
 
 namespace coretest {
@@ -91,6 +93,59 @@ TEST_F(NodeTest, WorldTransformComposesAndReparentKeepsIt) {
 
   child->SetWorldPosition({0, 0, 0});
   ExpectNear(child->LocalPosition(), {-5, -5, 0});
+}
+
+// The same chain of local transforms built afresh: its world transform is computed from nothing.
+Node* FreshTwin(engine::World& world, const Node* n) {
+  Node* parent = n->Parent() ? FreshTwin(world, n->Parent()) : nullptr;
+  Node* twin = world.CreateNode("twin", parent);
+  twin->SetLocalPosition(n->LocalPosition());
+  twin->SetLocalEuler(n->LocalEuler());
+  twin->SetLocalScale(n->LocalScale());
+  return twin;
+}
+
+TEST_F(NodeTest, WorldTransformReadOnceFollowsEveryLaterChangeAboveIt) {
+  Node* top = world->CreateNode("Top");
+  Node* mid = world->CreateNode("Mid", top);
+  Node* leaf = world->CreateNode("Leaf", mid);
+  Node* other = world->CreateNode("Other");
+  other->SetLocalPosition({-3, 1, 0});
+  other->SetLocalEuler({0, 0, 45});
+  top->SetLocalPosition({1, 2, 0});
+  mid->SetLocalEuler({0, 0, 30});
+  leaf->SetLocalPosition({0.5f, -1, 0});
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  } changes[] = {
+      {"top moved", [&] { top->SetLocalPosition({4, -2, 1}); }},
+      {"top turned", [&] { top->SetLocalEuler({10, 20, 75}); }},
+      {"top scaled", [&] { top->SetLocalScale({2, 0.5f, 1}); }},
+      {"mid placed in the world", [&] { mid->SetWorldPosition({7, 7, 0}); }},
+      {"mid turned in the world", [&] { mid->SetWorldRotation(engine::Quat::FromEuler({0, 0, 200})); }},
+      {"mid moved under another, keeping its place", [&] { mid->SetParent(other, true); }},
+      {"mid moved back, keeping its local values", [&] { mid->SetParent(top, false); }},
+      {"other moved, mid under top again", [&] { other->SetLocalPosition({9, 9, 9}); }},
+      {"leaf itself turned and scaled",
+       [&] {
+         leaf->SetLocalEuler({0, 0, 15});
+         leaf->SetLocalScale({3, 3, 3});
+       }},
+      {"mid moved to the top level", [&] { mid->SetParent(nullptr, true); }},
+  };
+  for (const Change& c : changes) {
+    // Read first, so that a cached answer from before the change would show.
+    (void)leaf->WorldPosition();
+    (void)mid->WorldRotation();
+    c.apply();
+    const Node* twin = FreshTwin(*world, leaf);
+    EXPECT_EQ(leaf->WorldPosition(), twin->WorldPosition()) << c.what;
+    EXPECT_EQ(leaf->WorldScale(), twin->WorldScale()) << c.what;
+    EXPECT_EQ(leaf->WorldRotation().ToEuler(), twin->WorldRotation().ToEuler()) << c.what;
+    EXPECT_EQ(leaf->TransformPoint({1, 1, 1}), twin->TransformPoint({1, 1, 1})) << c.what;
+    EXPECT_EQ(mid->InverseTransformPoint({1, 1, 1}), twin->Parent()->InverseTransformPoint({1, 1, 1})) << c.what;
+  }
 }
 
 TEST_F(NodeTest, EulerRoundTripsThroughRotation) {

@@ -10,10 +10,12 @@
 #include "BotChoices.h"
 #include "BotInvariants.h"
 #include "BotUi.h"
+#include "game/battle/controller/BallGroudBaseView.h"
 #include "game/run/choices/RunChoices.h"
 #include "game/run/winlose/WinloseBoxControll.h"
 #include "game/state/BaseData.h"
 #include "game/state/GameTimeController.h"
+#include "game/state/records/MonsterInstInfo.h"
 #include "game/state/records/WarrBaseInfo.h"
 #include "support/GameHarness.h"
 
@@ -70,6 +72,11 @@ class RunPlayer {
     Trace("VIOLATION " + what);
   }
 
+  // A fault the run can get past as a player would: recorded once, and play goes on.
+  void Finding(const std::string& what) {
+    if (findings_.insert(what).second) Fail(what);
+  }
+
   void Step(int frames) {
     game_.Step(frames);
     result_.frames += frames;
@@ -101,8 +108,9 @@ class RunPlayer {
   bool Check() {
     auto* win = WinPage();
     const bool paid = win && game_.ViewVisible("GamePlay", "WinLoseBox") && win->Getrew && win->iswin;
-    for (auto& v : CheckRun(game_.World(), watch_, paid)) Fail(v);
-    return result_.violations.empty();
+    const auto broken = CheckRun(game_.World(), watch_, paid);
+    for (auto& v : broken) Fail(v);
+    return broken.empty();
   }
 
   WinloseBoxControll* WinPage() {
@@ -203,7 +211,13 @@ class RunPlayer {
         }
       } else {
         if (fightFrames > kFightFrameLimit) {
-          Fail(fmt::format("the fight did not end within {} frames", kFightFrameLimit));
+          int monsterHp = -1;
+          if (const auto* first = BaseData::MonsterInstDic.First(); first && first->second)
+            monsterHp = first->second->MonNowHP;
+          Fail(fmt::format("the fight did not end within {} frames (state {}, heart {}, monster HP {}, paused {}, "
+                           "speed {})",
+                           kFightFrameLimit, EnumToString(BaseData::GroudState), BaseData::MidHeartNowNum, monsterHp,
+                           BaseData::_TimeIsPause, Speed()));
           return false;
         }
         if (result_.difficulty < 0 && BaseData::GameDpsWarrInfo) {
@@ -262,6 +276,31 @@ class RunPlayer {
       if (!ClickPath("GameBaseUI/SpeedBtn")) break;
   }
 
+  // The in-fight guide: its panel stepped through to the end, after which the fight stands paused
+  // until continued.
+  void ReadGuide() {
+    Step(kSettleFrames);
+    engine::Node* panel = nullptr;
+    if (engine::Node* main = game_.World().Find("MainControll"))
+      if (auto* view = main->GetComponent<BallGroudBaseView>()) panel = view->GuideMainBox.Get();
+    for (int i = 0; i < 10 && panel && panel->ActiveInHierarchy(); ++i) {
+      bool clicked = false;
+      for (const auto& c : ClickableButtons(game_.World()))
+        if (c.node->Parent() == panel && c.name == "NextBtn") {
+          Click(c);
+          clicked = true;
+        }
+      if (!clicked) break;
+      Step(kSettleFrames);
+    }
+    if (BaseData::_TimeIsPause && !(panel && panel->ActiveInHierarchy()) &&
+        !Shown(game_.World(), "GameBaseUI/ContinueBtn"))
+      Finding("the guide button paused the fight and showed no guide, nor the continue button");
+    // As a player would: the pause button continues a paused fight.
+    if (BaseData::_TimeIsPause && !Shown(game_.World(), "GameBaseUI/ContinueBtn")) ClickPath("GameBaseUI/PauseBtn");
+    Resume();
+  }
+
   // One look at a running fight: x3 kept, and (random strategy) now and then a speed, pause or
   // menu choice that lasts at most kMaxSlowFrames, a look at the guide or the support choice.
   int FightStep() {
@@ -279,6 +318,11 @@ class RunPlayer {
       const std::string path = kChoices[Below(5)];
       if (ClickPath(path)) {
         slowFrames_ = 1 + Below(kMaxSlowFrames);
+        if (path == "GameBaseUI/GuideBtn") {
+          slowFrames_ = 0;
+          ReadGuide();
+          return kSettleFrames;
+        }
         // While paused the core page may open (seats and level-ups).
         if (path == "GameBaseUI/PauseBtn" && Chance(0.5)) {
           Step(kSettleFrames);
@@ -296,6 +340,7 @@ class RunPlayer {
   std::mt19937 rng_;
   RunWatch watch_;
   RunResult result_;
+  std::set<std::string> findings_;
   bool difficultySet_ = false;
   int slowFrames_ = 0;
 };

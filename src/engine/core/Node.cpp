@@ -185,6 +185,7 @@ Component* Node::Attach(std::unique_ptr<Component> component) {
   c->node_ = this;
   c->class_ = TypeRegistry::Instance().Find(std::type_index(typeid(*c)));
   components_.push_back(std::move(component));
+  StructureChanged();
   if (IsLive()) {
     world_->Register(c);
     if (ActiveInHierarchy()) world_->AwakeComponent(*c);
@@ -200,6 +201,7 @@ std::unique_ptr<Node> Node::DetachChild(Node* child) {
   owned->parent_ = nullptr;
   owned->TransformChanged();
   owned->VoidActiveCaches();
+  StructureChanged();
   return owned;
 }
 
@@ -208,6 +210,7 @@ void Node::AdoptChild(std::unique_ptr<Node> child) {
   child->TransformChanged();
   child->VoidActiveCaches();
   children_.push_back(std::move(child));
+  StructureChanged();
 }
 
 }  // namespace engine

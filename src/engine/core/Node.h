@@ -144,7 +144,15 @@ class Node : public Trackable {
   // bumps one generation that voids every cache; a move in the tree (creating and destroying objects
   // do it all the time) voids only the caches of the moved nodes, the only ones whose answer can change.
   static inline std::uint64_t activeGeneration_ = 1;
-  static void ActiveFlagsChanged() { ++activeGeneration_; }
+  static void ActiveFlagsChanged() {
+    ++activeGeneration_;
+    StructureChanged();
+  }
+  // Bumped by anything that can change which components a scene-wide find returns, or their order: a
+  // component attached or removed, a node moved in the tree, an active flag. World::FindComponents keeps
+  // its answers while it stands.
+  static inline std::uint64_t structureGeneration_ = 1;
+  static void StructureChanged() { ++structureGeneration_; }
   void VoidActiveCaches();
   mutable std::uint64_t activeCacheGeneration_ = 0;
   mutable bool activeCache_ = false;

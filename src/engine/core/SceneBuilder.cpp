@@ -72,6 +72,7 @@ void SceneBuilder::Build(const nlohmann::json& object, Node& parent, const std::
       } else if (key == "active") {
         node.active_ = field_readers::ReadBool(value);
         node.VoidActiveCaches();
+        Node::StructureChanged();
       } else if (key == "position") {
         node.SetLocalPosition(field_readers::ReadVec3(value));
       } else if (key == "rotation") {

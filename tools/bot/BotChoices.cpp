@@ -19,10 +19,10 @@ namespace {
 // Clicks on one set of pages before a random player looks only for the way out.
 constexpr int kRandomClicksBeforeLeaving = 20;
 
-constexpr std::array<std::string_view, 14> kLeaveButtons = {
+constexpr std::array<std::string_view, 15> kLeaveButtons = {
     "SureChooseBtn", "ExitNewCoreBoxBtn", "LeaveEmptyBtn", "CloseBtn",       "TakeBtn",
     "DeclineBtn",    "NoWarrCloseBtn",    "CloseActiveBtn", "ExitBtn",       "WinContinueBtn",
-    "CloseCalBtn",   "ContinueBtn",       "NextBtn",        "CloseGetNewCoreBox"};
+    "CloseCalBtn",   "ContinueBtn",       "NextBtn",        "CloseGetNewCoreBox", "CancelBtn"};
 
 template <class T>
 T* OnOrAbove(const Clickable& c, int levels = 3) {

@@ -57,11 +57,11 @@ TEST(SweepReport, TheSummaryCountsWinsByDifficultyAndLeadAndNamesEachFailingSeed
       Outcome(5, S::Random, 9, "NE0001-N", false, 200), Outcome(2, S::Sensible, 2, "NE0001-N", true, 50),
       Outcome(4, S::Sensible, 0, "NE0001-N", false, 70, {"timeout: the worker was stopped"})};
   const std::string out = sweep::Summary(runs, 16);
-  for (const char* want : {"== random: 3 runs", "2: 1/2 (50 %)", "9: 0/1 (0 %)", "NE0001-N: 1/2 (50 %)",
-                           "ZHA0001-B: 0/1 (0 %)", "frames per run: median 200, max 300", "== sensible: 2 runs",
-                           "5:1 16:1", "FAIL seed 4 (sensible): timeout: the worker was stopped",
-                           "again: bot_sweep --runs 1 --seed 4 --strategy sensible --max-fights 16",
-                           "5 runs, 1 failing"})
+  for (const char* want :
+       {"== random: 3 runs", "2: 1/2 (50 %)", "9: 0/1 (0 %)", "NE0001-N: 1/2 (50 %)", "ZHA0001-B: 0/1 (0 %)",
+        "frames per run: median 200, max 300", "== sensible: 2 runs", "5:1 16:1",
+        "FAIL seed 4 (sensible): timeout: the worker was stopped",
+        "again: bot_sweep --runs 1 --seed 4 --strategy sensible --max-fights 16", "5 runs, 1 failing"})
     EXPECT_NE(out.find(want), std::string::npos) << want << "\n" << out;
 }
 

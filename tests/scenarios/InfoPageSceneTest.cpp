@@ -17,11 +17,13 @@
 #include "game/run/choices/RunChoices.h"
 #include "game/run/info/GameWarrCoreControll.h"
 #include "game/run/lineup/EditCardBoxControll.h"
+#include "game/run/start/ChooseEffectCardControll.h"
+#include "game/run/start/ChooseEffectCardItem.h"
 #include "game/run/winlose/WinloseBoxControll.h"
 #include "game/state/BaseData.h"
 #include "game/state/records/MonsterAbilityItem.h"
-#include "game/state/records/WarrBaseInfo.h"
 #include "game/state/records/MonsterInstInfo.h"
+#include "game/state/records/WarrBaseInfo.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -88,7 +90,8 @@ class InfoPageScene : public ::testing::Test {
     std::vector<std::string> texts;
     if (engine::Node* list = At(*game, kMonster + "/MonsterSkillList"))
       for (engine::Node* row : list->Children())
-        if (!row->IsDestroyed()) texts.push_back(game->Text(kMonster + "/MonsterSkillList/" + row->Name() + "/CardSkillText"));
+        if (!row->IsDestroyed())
+          texts.push_back(game->Text(kMonster + "/MonsterSkillList/" + row->Name() + "/CardSkillText"));
     return texts;
   }
 
@@ -107,7 +110,8 @@ TEST_F(InfoPageScene, NextMonsterPanelFollowsTheKillCountAndIsGoneAfterTheLastWi
     bool monster;  // panel and ability rows shown
     bool reroll;
   };
-  for (const Case c : {Case{1, 1, true, true}, Case{8, 0, true, false}, Case{15, 1, true, true}, Case{16, 1, false, false}}) {
+  for (const Case c :
+       {Case{1, 1, true, true}, Case{8, 0, true, false}, Case{15, 1, true, true}, Case{16, 1, false, false}}) {
     SCOPED_TRACE(c.k);
     BaseData::TurnReRollMonsterNum = c.rerolls;
     const int tickets = BaseData::GameTicketNowNum;
@@ -124,7 +128,8 @@ TEST_F(InfoPageScene, NextMonsterPanelFollowsTheKillCountAndIsGoneAfterTheLastWi
       // The big attack first, then one row per ability the monster holds.
       EXPECT_EQ(Rows(*game, kMonster + "/MonsterSkillList"), 1 + static_cast<int>(next.AbilityList.size()));
       EXPECT_FALSE(game->Text(kMonster + "/MonHPView/NameText").empty());
-      EXPECT_NE(game->Text(kMonster + "/MonHPView/BigAttackNameText").find(BaseData::MonsterAbilityDic.Find(next.MyBigSkill)->get()->AbilityName),
+      EXPECT_NE(game->Text(kMonster + "/MonHPView/BigAttackNameText")
+                    .find(BaseData::MonsterAbilityDic.Find(next.MyBigSkill)->get()->AbilityName),
                 std::string::npos);
     }
     info->CloseThis();
@@ -319,5 +324,22 @@ TEST_P(InfoPageShots, InfoPageAndEditorOpenWithTheirTexts) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, InfoPageShots, ::testing::Values("jp", "trcn"),
                          [](const auto& info) { return std::string(info.param); });
+
+// The editor's new-card button opens the support choice over the win page, the info page and the
+// editor, so it is seen and answered before anything else is clicked.
+TEST_F(InfoPageScene, TheEditorsNewCardChoiceStandsOverEveryPage) {
+  Begin("NE0001-N");
+  OpenInfoAfterWin(2);
+  BaseData::GameTicketNowNum = run_choices::kNewCardPrice;
+  ASSERT_TRUE(game->Click(kInfoPanel + "/Header/LineupBtn"));
+  ASSERT_TRUE(game->Click(kEditor + "/Panel/Seats/HeartBox/GetNewCradBtn"));
+  game->Step(30);
+  ASSERT_TRUE(game->ViewVisible("GamePlay", "FirstWarrChooseView"));
+  auto* choice = At(*game, "Pages/FirstWarrChooseView")->GetComponent<ChooseEffectCardControll>();
+  ASSERT_FALSE(choice->ChooseEffectList.empty());
+  const std::string card = "Pages/FirstWarrChooseView/FirstWarriorBox/Cards/" + choice->ChooseEffectList[0]->WarrID;
+  EXPECT_TRUE(game->Click(card)) << "the support choice lies under another page";
+  EXPECT_FALSE(game->Click("Pages/WinLoseBox/WinBox/WinContinueBtn")) << "the win page is not covered";
+}
 
 }  // namespace

@@ -38,9 +38,7 @@ struct Fixture {
     BaseData::SetGameCoreList.assign(run_choices::kCoreSeats, C::none);
   }
   std::vector<std::string> Check(bool winPagePaid = false) { return bot::CheckRun(game.World(), watch, winPagePaid); }
-  static void Own(C kind, int seat = -1) {
-    BaseData::GetNewCoreInst(*BaseData::GameCoreEffectBaseDic.at(kind), seat);
-  }
+  static void Own(C kind, int seat = -1) { BaseData::GetNewCoreInst(*BaseData::GameCoreEffectBaseDic.at(kind), seat); }
 };
 
 std::string Joined(const std::vector<std::string>& v) {
@@ -71,10 +69,9 @@ TEST(BotInvariants, EachBrokenStateIsNamed) {
   const std::vector<Case> cases = {
       {"tickets below zero", [] { BaseData::GameTicketNowNum = -1; }, "tickets below 0"},
       {"tea below zero", [] { BaseData::GameGold = -3; }, "tea below 0"},
-      {"a helper not owned",
-       [] { BaseData::GameHelperWarrInfo2 = BaseData::WarrModelBaseDic.at("ZHA0001-B"); }, "helper 2 slot holds ZHA0001-B"},
-      {"an owned card with no run card",
-       [] { BaseData::WarrCardBaseDic.Remove("NE0001-N"); }, "no run card"},
+      {"a helper not owned", [] { BaseData::GameHelperWarrInfo2 = BaseData::WarrModelBaseDic.at("ZHA0001-B"); },
+       "helper 2 slot holds ZHA0001-B"},
+      {"an owned card with no run card", [] { BaseData::WarrCardBaseDic.Remove("NE0001-N"); }, "no run card"},
       {"a seat naming an unowned kind", [] { BaseData::SetGameCoreList[1] = C::UPCoreHP2; }, "seat 1 holds UPCoreHP2"},
       {"a first copy claiming a seat that holds another kind",
        [] {
@@ -183,10 +180,8 @@ TEST_P(BotUndo, TheUndoTakesBackExactlyWhatItsRecordNames) {
   ASSERT_TRUE(run_choices::UndoLastWin());
   if (c.afterUndo) c.afterUndo();
   const auto v = f.Check();
-  if (c.mentions)
-    EXPECT_TRUE(Mentions(v, c.mentions)) << Joined(v);
-  else
-    EXPECT_TRUE(v.empty()) << Joined(v);
+  if (c.mentions) EXPECT_TRUE(Mentions(v, c.mentions)) << Joined(v);
+  else EXPECT_TRUE(v.empty()) << Joined(v);
   EXPECT_FALSE(f.watch.undo) << "the expectation is checked once";
 }
 

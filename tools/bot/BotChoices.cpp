@@ -19,10 +19,10 @@ namespace {
 // Clicks on one set of pages before a random player looks only for the way out.
 constexpr int kRandomClicksBeforeLeaving = 20;
 
-constexpr std::array<std::string_view, 14> kLeaveButtons = {
-    "SureChooseBtn", "ExitNewCoreBoxBtn", "LeaveEmptyBtn", "CloseBtn",       "TakeBtn",
-    "DeclineBtn",    "NoWarrCloseBtn",    "CloseActiveBtn", "ExitBtn",       "WinContinueBtn",
-    "CloseCalBtn",   "ContinueBtn",       "NextBtn",        "CloseGetNewCoreBox"};
+constexpr std::array<std::string_view, 15> kLeaveButtons = {
+    "SureChooseBtn",  "ExitNewCoreBoxBtn",  "LeaveEmptyBtn", "CloseBtn",       "TakeBtn",     "DeclineBtn",
+    "NoWarrCloseBtn", "CloseActiveBtn",     "ExitBtn",       "WinContinueBtn", "CloseCalBtn", "ContinueBtn",
+    "NextBtn",        "CloseGetNewCoreBox", "CancelBtn"};
 
 template <class T>
 T* OnOrAbove(const Clickable& c, int levels = 3) {
@@ -35,12 +35,17 @@ T* OnOrAbove(const Clickable& c, int levels = 3) {
 bool SensibleCore(CoreEffectEnum kind) {
   using C = CoreEffectEnum;
   switch (kind) {
-    case C::UPAttackNumLevel1: case C::UPAttackNumLevel2: case C::UPAttackNumLevel3: case C::UPAttackNumLevel4:
-    case C::UPCoreHP1: case C::UPCoreHP2: case C::UPCoreHP3:
-    case C::UPAttackSpeedLevel1: case C::UPAttackSpeedLevel2: case C::UPAttackSpeedLevel3:
-      return true;
-    default:
-      return false;
+    case C::UPAttackNumLevel1:
+    case C::UPAttackNumLevel2:
+    case C::UPAttackNumLevel3:
+    case C::UPAttackNumLevel4:
+    case C::UPCoreHP1:
+    case C::UPCoreHP2:
+    case C::UPCoreHP3:
+    case C::UPAttackSpeedLevel1:
+    case C::UPAttackSpeedLevel2:
+    case C::UPAttackSpeedLevel3: return true;
+    default: return false;
   }
 }
 
@@ -55,7 +60,8 @@ int SensibleScore(const Clickable& c, const std::vector<Clickable>& all, const P
   // The reward buttons of a win, once each.
   if (n == "GetNew3CoreBtn" || n == "GetNewWarrBtn" || n == "GetCoreShopBtn" || n == "UPWarrBtn")
     return clickedBefore ? -1 : 50;
-  if (auto* offer = OnOrAbove<CoreNew3InfoItem>(c, 0)) return SensibleCore(offer->CoreItem) ? (clickedBefore ? 5 : 40) : 1;
+  if (auto* offer = OnOrAbove<CoreNew3InfoItem>(c, 0))
+    return SensibleCore(offer->CoreItem) ? (clickedBefore ? 5 : 40) : 1;
   if (auto* shop = OnOrAbove<CoreShopNewInfoItem>(c)) {
     const auto* row = BaseData::GameCoreEffectBaseDic.Find(shop->CoreItem);
     const bool affordable = row && *row && (*row)->CorePrice <= BaseData::GameTicketNowNum;

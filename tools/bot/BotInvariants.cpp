@@ -165,8 +165,8 @@ void CheckUndo(const UndoExpectation& want, int savedTea, std::vector<std::strin
     const auto* g = again.Find(GamePlayerChooseEnum::gettea);
     const int paidTickets = t ? TextAsInt(*t) : 0, paidTea = g ? TextAsInt(*g) : 0;
     if (paidTickets != want.paidTickets || paidTea != want.paidTea)
-      out.push_back(fmt::format("undo: the win paid {} tickets and {} tea again, first {} and {}", paidTickets,
-                                paidTea, want.paidTickets, want.paidTea));
+      out.push_back(fmt::format("undo: the win paid {} tickets and {} tea again, first {} and {}", paidTickets, paidTea,
+                                want.paidTickets, want.paidTea));
     tickets += paidTickets;
     tea += paidTea;
     records += 1;
@@ -203,8 +203,7 @@ UndoExpectation ExpectUndo() {
     if (it != want.coreCopies.end() && --it->second == 0) want.coreCopies.erase(it);
   };
   for (const auto& name : entries(GamePlayerChooseEnum::getcore)) dropCore(name);
-  for (const auto& id : entries(GamePlayerChooseEnum::getwarr))
-    std::erase(want.ownedCards, id);
+  for (const auto& id : entries(GamePlayerChooseEnum::getwarr)) std::erase(want.ownedCards, id);
   int refund = 0;
   for (const auto& name : entries(GamePlayerChooseEnum::getcoreshop)) {
     dropCore(name);
@@ -232,8 +231,7 @@ std::vector<std::string> CheckRun(engine::World& world, RunWatch& watch, bool wi
   std::vector<std::string> out;
   if (BaseData::GameTicketNowNum < 0) out.push_back(fmt::format("tickets below 0: {}", BaseData::GameTicketNowNum));
   if (BaseData::GameGold < 0) out.push_back(fmt::format("tea below 0: {}", BaseData::GameGold));
-  if (winPagePaid &&
-      BaseData::GamePlayerChooseHistoryList.size() != static_cast<std::size_t>(BaseData::MonsterKillNum))
+  if (winPagePaid && BaseData::GamePlayerChooseHistoryList.size() != static_cast<std::size_t>(BaseData::MonsterKillNum))
     out.push_back(fmt::format("paid win page: {} choice records for {} kills",
                               BaseData::GamePlayerChooseHistoryList.size(), BaseData::MonsterKillNum));
   CheckTeam(out);

@@ -15,7 +15,7 @@ struct UndoExpectation {
   int tickets = 0;
   int tea = 0;
   std::size_t records = 0;
-  std::vector<std::string> ownedCards;         // sorted
+  std::vector<std::string> ownedCards;            // sorted
   std::map<std::string, std::size_t> coreCopies;  // kind name -> copies
   // What the record being undone paid: the win page opens again at once and pays that kill count
   // again, so the same amounts must be paid once more.
@@ -26,7 +26,7 @@ struct UndoExpectation {
 // The memory the checks keep between steps of one run.
 struct RunWatch {
   std::filesystem::path playerDir;
-  int finishedRunsAtStart = -1;  // the save's FinishGameNum when the run began (-1: no save yet)
+  int finishedRunsAtStart = -1;         // the save's FinishGameNum when the run began (-1: no save yet)
   std::optional<UndoExpectation> undo;  // set right before an undo, checked (and cleared) right after
 };
 

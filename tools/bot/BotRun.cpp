@@ -64,8 +64,9 @@ class RunPlayer {
   }
 
   void Trace(const std::string& line) {
-    if (options_.trace) std::fprintf(stderr, "[bot %u f%ld k%d] %s\n", options_.seed, result_.frames,
-                                     BaseData::MonsterKillNum, line.c_str());
+    if (options_.trace)
+      std::fprintf(stderr, "[bot %u f%ld k%d] %s\n", options_.seed, result_.frames, BaseData::MonsterKillNum,
+                   line.c_str());
   }
   void Fail(const std::string& what) {
     result_.violations.push_back(fmt::format("fight {}: {}", BaseData::MonsterKillNum + 1, what));
@@ -164,7 +165,8 @@ class RunPlayer {
         }
         if (result_.fightsEnded >= options_.maxFights) return true;
       }
-      const bool losing = Shown(game_.World(), "Pages/WinLoseBox/LoseBox") && game_.ViewVisible("GamePlay", "WinLoseBox");
+      const bool losing =
+          Shown(game_.World(), "Pages/WinLoseBox/LoseBox") && game_.ViewVisible("GamePlay", "WinLoseBox");
       if (losing && !loseSeen) {
         loseSeen = true;
         ++result_.fightsEnded;
@@ -214,10 +216,11 @@ class RunPlayer {
           int monsterHp = -1;
           if (const auto* first = BaseData::MonsterInstDic.First(); first && first->second)
             monsterHp = first->second->MonNowHP;
-          Fail(fmt::format("the fight did not end within {} frames (state {}, heart {}, monster HP {}, paused {}, "
-                           "speed {})",
-                           kFightFrameLimit, EnumToString(BaseData::GroudState), BaseData::MidHeartNowNum, monsterHp,
-                           BaseData::_TimeIsPause, Speed()));
+          Fail(
+              fmt::format("the fight did not end within {} frames (state {}, heart {}, monster HP {}, paused {}, "
+                          "speed {})",
+                          kFightFrameLimit, EnumToString(BaseData::GroudState), BaseData::MidHeartNowNum, monsterHp,
+                          BaseData::_TimeIsPause, Speed()));
           return false;
         }
         if (result_.difficulty < 0 && BaseData::GameDpsWarrInfo) {
@@ -233,8 +236,7 @@ class RunPlayer {
 
   bool LoseChoice() {
     const bool offered = Shown(game_.World(), "Pages/WinLoseBox/LoseBox/BackBeforeBtn");
-    const bool undo = offered && result_.undos < kMaxUndos &&
-                      (options_.strategy == Strategy::Sensible || Chance(0.5));
+    const bool undo = offered && result_.undos < kMaxUndos && (options_.strategy == Strategy::Sensible || Chance(0.5));
     if (undo) {
       watch_.undo = ExpectUndo();
       if (!ClickPath("Pages/WinLoseBox/LoseBox/BackBeforeBtn")) {

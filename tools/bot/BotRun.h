@@ -17,8 +17,8 @@ std::optional<Strategy> ParseStrategy(std::string_view name);
 struct RunOptions {
   std::uint32_t seed = 1;
   Strategy strategy = Strategy::Random;
-  int maxFights = 16;   // stops once this many fights have ended (won or lost)
-  bool trace = false;   // every click and page on stderr
+  int maxFights = 16;  // stops once this many fights have ended (won or lost)
+  bool trace = false;  // every click and page on stderr
 };
 
 // Frame limits: a fight that does not end, or a page that does not answer, fails the run.

@@ -24,8 +24,7 @@ long Median(std::vector<long> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-void StrategyPart(std::string& out, const std::vector<const RunOutcome*>& runs, bot::Strategy strategy,
-                  int maxFights) {
+void StrategyPart(std::string& out, const std::vector<const RunOutcome*>& runs, bot::Strategy strategy, int maxFights) {
   std::map<int, Tally> byDifficulty;
   std::map<std::string, Tally> byLead;
   std::map<int, int> killsReached;
@@ -51,8 +50,8 @@ void StrategyPart(std::string& out, const std::vector<const RunOutcome*>& runs, 
   for (const auto& [lead, t] : byLead) out += fmt::format(" {}: {}", lead, Rate(t));
   out += "\n   monsters beaten when the run stopped (runs):";
   for (const auto& [k, n] : killsReached) out += fmt::format(" {}:{}", k, n);
-  out += fmt::format("\n   frames per run: median {}, max {}\n",
-                     Median(frames), frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end()));
+  out += fmt::format("\n   frames per run: median {}, max {}\n", Median(frames),
+                     frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end()));
 }
 
 }  // namespace
@@ -70,8 +69,9 @@ std::string Summary(const std::vector<RunOutcome>& runs, int maxFights) {
     if (r.failures.empty()) continue;
     ++failing;
     for (const auto& f : r.failures)
-      out += fmt::format("FAIL seed {} ({}): {}\n   again: bot_sweep --runs 1 --seed {} --strategy {} --max-fights {}\n",
-                         r.seed, bot::StrategyName(r.strategy), f, r.seed, bot::StrategyName(r.strategy), maxFights);
+      out +=
+          fmt::format("FAIL seed {} ({}): {}\n   again: bot_sweep --runs 1 --seed {} --strategy {} --max-fights {}\n",
+                      r.seed, bot::StrategyName(r.strategy), f, r.seed, bot::StrategyName(r.strategy), maxFights);
   }
   std::map<std::string, int> logErrors;
   for (const auto& r : runs)

@@ -104,8 +104,7 @@ void Finish(Job& job, int status) {
   o.logErrors = report.logErrors;
   for (const auto& v : report.result.violations) o.failures.push_back("violation: " + v);
   if (job.timedOut) o.failures.push_back("timeout: the worker was stopped");
-  if (WIFSIGNALED(status) && !job.timedOut)
-    o.failures.push_back("crash: signal " + std::to_string(WTERMSIG(status)));
+  if (WIFSIGNALED(status) && !job.timedOut) o.failures.push_back("crash: signal " + std::to_string(WTERMSIG(status)));
   if (WIFEXITED(status) && WEXITSTATUS(status) != 0 && report.result.violations.empty())
     o.failures.push_back("crash: exit " + std::to_string(WEXITSTATUS(status)));
   if (!report.complete && o.failures.empty()) o.failures.push_back("crash: no report from the worker");
@@ -164,10 +163,8 @@ int main(int argc, char** argv) {
       auto [s, st] = pending.front();
       pending.pop_front();
       Job job = Spawn(self, s, st, maxFights);
-      if (job.pid < 0)
-        done.push_back(job.outcome);
-      else
-        running.push_back(std::move(job));
+      if (job.pid < 0) done.push_back(job.outcome);
+      else running.push_back(std::move(job));
     }
     std::vector<pollfd> fds;
     for (const Job& j : running) fds.push_back({j.out, POLLIN, 0});

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/battle/UpdateOrder.h"
+#include "game/run/info/RegisterInfoTypes.h"
 #include "game/run/lineup/EditCardBoxControll.h"
 #include "game/run/lineup/ResetCardSkillItem.h"
 #include "game/run/progress/RegisterProgressTypes.h"
@@ -24,4 +25,5 @@ void RegisterRunTypes() {
   types.Register<ResetCardSkillItem, engine::Behaviour>("ResetCardSkillItem", battle_order::kDisplay);
   RegisterRewardPageTypes();
   RegisterProgressTypes();
+  RegisterInfoTypes();
 }

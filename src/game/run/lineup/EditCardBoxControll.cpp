@@ -161,6 +161,9 @@ void EditCardBoxControll::UPWarrCard(const std::string& CardID) {
     run_ui::SetText(UPTitleText, run_ui::Words("editcard_up_attack"));
     ShowLeadAttackStep(*card);
   } else {
+    // A title of its own for every role: the lead's would otherwise stay from an earlier opening.
+    run_ui::SetText(UPTitleText, run_ui::Words(card && card->RoleType == WarrRoleEnum::tanker ? "editcard_up_defence"
+                                                                                              : "editcard_up_helper"));
     run_ui::Show(AddAttackNumBox, false);
   }
   RefreshCardInfo();

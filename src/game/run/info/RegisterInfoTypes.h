@@ -1,0 +1,4 @@
+#pragma once
+
+// The info page and its rows.
+void RegisterInfoTypes();

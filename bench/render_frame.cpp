@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 
 #include "BareReplay.h"
 #include "BusyFightScene.h"
+#include "SideBySide.h"
 
 namespace {
 
@@ -212,29 +212,8 @@ void BusyFightSideBySide(benchmark::State& state) {
   const std::vector<busyfight::BareCall>& calls = f.BareCalls();
   SDL_Renderer* r = f.renderer->Native();
   f.OurFrame();
-  using Clock = std::chrono::steady_clock;
-  std::vector<double> ours, bare;
-  auto timed = [](auto&& draw) {
-    const auto start = Clock::now();
-    draw();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  };
-  bool ourFirst = true;
-  for (auto _ : state) {
-    // Turn about, so that neither always runs on caches the other warmed.
-    if (ourFirst) ours.push_back(timed([&] { f.OurFrame(); }));
-    bare.push_back(timed([&] { busyfight::RunBare(r, f.recorder.clear, calls); }));
-    if (!ourFirst) ours.push_back(timed([&] { f.OurFrame(); }));
-    ourFirst = !ourFirst;
-  }
-  auto median = [](std::vector<double> v) {
-    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-    return v[v.size() / 2];
-  };
-  const double o = median(ours), b = median(bare);
-  state.counters["ours_ms"] = o;
-  state.counters["bare_ms"] = b;
-  state.counters["ratio"] = o / b;
+  busyfight::TimeSideBySide(
+      state, [&] { f.OurFrame(); }, [&] { busyfight::RunBare(r, f.recorder.clear, calls); });
 }
 
 BENCHMARK(OurRenderer)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);

@@ -18,6 +18,7 @@
 #include "game/state/records/MonsterInstInfo.h"
 #include "game/state/records/WarrBaseInfo.h"
 #include "support/GameHarness.h"
+#include "support/RunPageSteps.h"
 
 namespace {
 
@@ -96,6 +97,33 @@ TEST(BattleScenario, ThornsEndingTheGameMidHitEndItOnce) {
   EXPECT_LE(log.Count("no page with ShowLoseBox"), 1);
   EXPECT_TRUE(BaseData::MonsterObjectDic.empty());
   EXPECT_TRUE(BaseData::WarrInstObjectDic.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The display's guide button mid-fight: the guide panel stands over the fight (it is no part of the
+// run-start guide page, which is hidden by then), steps to its end, and leaves the fight paused
+// with the continue button, which resumes it.
+TEST(BattleGuide, TheGuideButtonShowsItsPanelOverTheFightAndEndsPausedWithTheContinueButton) {
+  GameHarness game;
+  game.LoadScene("battle");
+  RunPageSteps run(game);
+  ASSERT_TRUE(run.StartRun(0, "NE0001-N")) << run.Failure();
+  game.Step(60);
+  ASSERT_FALSE(BaseData::_TimeIsPause);
+  ASSERT_TRUE(game.Click("GameBaseUI/GuideBtn"));
+  engine::Node* panel = game.World().Find("MainControll")->GetComponent<BallGroudBaseView>()->GuideMainBox.Get();
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(BaseData::_TimeIsPause);
+  ASSERT_TRUE(panel->ActiveInHierarchy());
+  for (int i = 0; i < 8 && panel->ActiveInHierarchy(); ++i) ASSERT_TRUE(game.Click(panel->Path() + "/NextBtn"));
+  EXPECT_FALSE(panel->ActiveInHierarchy());
+  EXPECT_TRUE(BaseData::_TimeIsPause);
+  ASSERT_TRUE(game.World().Find("GameBaseUI")->FindChild("ContinueBtn")->ActiveInHierarchy());
+  ASSERT_TRUE(game.Click("GameBaseUI/ContinueBtn"));
+  EXPECT_FALSE(BaseData::_TimeIsPause);
 }
 
 }  // namespace

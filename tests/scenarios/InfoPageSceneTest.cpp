@@ -20,6 +20,8 @@
 #include "game/run/info/GameWarrCoreControll.h"
 #include "game/run/info/NeSkillItem.h"
 #include "game/run/lineup/EditCardBoxControll.h"
+#include "game/run/start/ChooseEffectCardControll.h"
+#include "game/run/start/ChooseEffectCardItem.h"
 #include "game/run/winlose/WinloseBoxControll.h"
 #include "game/state/BaseData.h"
 #include "game/state/EnumTable.h"
@@ -404,5 +406,22 @@ TEST_P(InfoPageShots, InfoPageAndEditorOpenWithTheirTexts) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, InfoPageShots, ::testing::Values("jp", "trcn"),
                          [](const auto& info) { return std::string(info.param); });
+
+// The editor's new-card button opens the support choice over the win page, the info page and the
+// editor, so it is seen and answered before anything else is clicked.
+TEST_F(InfoPageScene, TheEditorsNewCardChoiceStandsOverEveryPage) {
+  Begin("NE0001-N");
+  OpenInfoAfterWin(2);
+  BaseData::GameTicketNowNum = run_choices::kNewCardPrice;
+  ASSERT_TRUE(game->Click(kInfoPanel + "/Header/LineupBtn"));
+  ASSERT_TRUE(game->Click(kEditor + "/Panel/Seats/HeartBox/GetNewCradBtn"));
+  game->Step(30);
+  ASSERT_TRUE(game->ViewVisible("GamePlay", "FirstWarrChooseView"));
+  auto* choice = At(*game, "Pages/FirstWarrChooseView")->GetComponent<ChooseEffectCardControll>();
+  ASSERT_FALSE(choice->ChooseEffectList.empty());
+  const std::string card = "Pages/FirstWarrChooseView/FirstWarriorBox/Cards/" + choice->ChooseEffectList[0]->WarrID;
+  EXPECT_TRUE(game->Click(card)) << "the support choice lies under another page";
+  EXPECT_FALSE(game->Click("Pages/WinLoseBox/WinBox/WinContinueBtn")) << "the win page is not covered";
+}
 
 }  // namespace

@@ -44,8 +44,9 @@ struct RewardRun {
     BaseData::MonsterKillNum = 2;
     bool paid = false;
     rc::PayWin(paid);
-    // The run-start page, open since the scene began, closes before any win in a real run.
+    // The lead is set: the run-start page leaves, as it does itself (it stands over every page).
     ctl->GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, V::FirstWarrChooseView);
+    game.Step(30);
   }
   static std::string Lead() {
     for (const auto& [id, card] : BaseData::WarrModelBaseDic)

@@ -64,6 +64,11 @@ bool Node::ActiveInHierarchy() const {
   return activeCache_;
 }
 
+void Node::VoidActiveCaches() {
+  activeCacheGeneration_ = 0;  // never a current generation
+  for (const auto& child : children_) child->VoidActiveCaches();
+}
+
 bool Node::IsLive() const {
   const Node* n = this;
   while (n->parent_) n = n->parent_;
@@ -77,31 +82,68 @@ void Node::SetActive(bool active) {
   if (!was && ActiveInHierarchy() && IsLive()) world_->AwakeTree(*this);
 }
 
+Quat Node::LocalRotation() const {
+  if (localRotationStale_) {
+    localRotation_ = Quat::FromEuler(euler_);
+    localRotationStale_ = false;
+  }
+  return localRotation_;
+}
+
+void Node::TransformChanged() {
+  if (worldStale_) return;  // everything under a stale node is stale already
+  worldStale_ = true;
+  for (const auto& child : children_) child->TransformChanged();
+}
+
+void Node::UpdateWorldTransform() const {
+  if (!worldStale_) return;
+  if (parent_) {
+    parent_->UpdateWorldTransform();
+    const Node& p = *parent_;
+    worldScale_ = Vec3::Scaled(p.worldScale_, scale_);
+    worldRotation_ = p.worldRotation_ * LocalRotation();
+    worldPosition_ = p.worldPosition_ + p.worldRotation_.Rotate(Vec3::Scaled(p.worldScale_, position_));
+  } else {
+    worldScale_ = scale_;
+    worldRotation_ = LocalRotation();
+    worldPosition_ = position_;
+  }
+  worldStale_ = false;
+}
+
 Vec3 Node::WorldScale() const {
-  return parent_ ? Vec3::Scaled(parent_->WorldScale(), scale_) : scale_;
+  UpdateWorldTransform();
+  return worldScale_;
 }
 
 Quat Node::WorldRotation() const {
-  return parent_ ? parent_->WorldRotation() * LocalRotation() : LocalRotation();
+  UpdateWorldTransform();
+  return worldRotation_;
 }
 
-Vec3 Node::WorldPosition() const { return parent_ ? parent_->TransformPoint(position_) : position_; }
+Vec3 Node::WorldPosition() const {
+  UpdateWorldTransform();
+  return worldPosition_;
+}
 
 Vec3 Node::TransformPoint(Vec3 local) const {
-  return WorldPosition() + WorldRotation().Rotate(Vec3::Scaled(WorldScale(), local));
+  UpdateWorldTransform();
+  return worldPosition_ + worldRotation_.Rotate(Vec3::Scaled(worldScale_, local));
 }
 
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
-  Vec3 s = WorldScale();
+  UpdateWorldTransform();
+  const Vec3 s = worldScale_;
   Vec3 inv{s.x != 0 ? 1 / s.x : 0, s.y != 0 ? 1 / s.y : 0, s.z != 0 ? 1 / s.z : 0};
-  return Vec3::Scaled(inv, WorldRotation().Inverse().Rotate(world - WorldPosition()));
+  return Vec3::Scaled(inv, worldRotation_.Inverse().Rotate(world - worldPosition_));
 }
 
-void Node::SetWorldPosition(Vec3 p) { position_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Node::SetWorldPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 void Node::SetWorldRotation(Quat q) {
   Quat local = parent_ ? parent_->WorldRotation().Inverse() * q : q;
-  euler_ = local.ToEuler();
+  SetLocalEuler(local.ToEuler());
 }
 
 void Node::SetParent(Node* parent, bool keepWorldTransform) {
@@ -122,8 +164,8 @@ void Node::SetParent(Node* parent, bool keepWorldTransform) {
     SetWorldPosition(pos);
     SetWorldRotation(rot);
     Vec3 ps = target->WorldScale();
-    scale_ = {ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
-              ps.z != 0 ? scale.z / ps.z : scale.z};
+    SetLocalScale({ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
+                   ps.z != 0 ? scale.z / ps.z : scale.z});
   }
   if (!wasActive && ActiveInHierarchy() && IsLive()) world_->AwakeTree(*this);
 }
@@ -143,6 +185,7 @@ Component* Node::Attach(std::unique_ptr<Component> component) {
   c->node_ = this;
   c->class_ = TypeRegistry::Instance().Find(std::type_index(typeid(*c)));
   components_.push_back(std::move(component));
+  StructureChanged();
   if (IsLive()) {
     world_->Register(c);
     if (ActiveInHierarchy()) world_->AwakeComponent(*c);
@@ -156,14 +199,18 @@ std::unique_ptr<Node> Node::DetachChild(Node* child) {
   std::unique_ptr<Node> owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
-  ActiveFlagsChanged();
+  owned->TransformChanged();
+  owned->VoidActiveCaches();
+  StructureChanged();
   return owned;
 }
 
 void Node::AdoptChild(std::unique_ptr<Node> child) {
   child->parent_ = this;
+  child->TransformChanged();
+  child->VoidActiveCaches();
   children_.push_back(std::move(child));
-  ActiveFlagsChanged();
+  StructureChanged();
 }
 
 }  // namespace engine

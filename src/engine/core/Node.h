@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include <memory>
 #include <string>
@@ -52,10 +53,26 @@ class Node : public Trackable {
   Vec3 LocalPosition() const { return position_; }
   Vec3 LocalEuler() const { return euler_; }
   Vec3 LocalScale() const { return scale_; }
-  void SetLocalPosition(Vec3 p) { position_ = p; }
-  void SetLocalEuler(Vec3 e) { euler_ = e; }
-  void SetLocalScale(Vec3 s) { scale_ = s; }
-  Quat LocalRotation() const { return Quat::FromEuler(euler_); }
+  void SetLocalPosition(Vec3 p) {
+    if (!SameBits(p, position_)) {
+      position_ = p;
+      TransformChanged();
+    }
+  }
+  void SetLocalEuler(Vec3 e) {
+    if (!SameBits(e, euler_)) {
+      euler_ = e;
+      localRotationStale_ = true;
+      TransformChanged();
+    }
+  }
+  void SetLocalScale(Vec3 s) {
+    if (!SameBits(s, scale_)) {
+      scale_ = s;
+      TransformChanged();
+    }
+  }
+  Quat LocalRotation() const;
 
   // World transform, through every parent.
   Vec3 WorldPosition() const;
@@ -95,6 +112,12 @@ class Node : public Trackable {
   void AdoptChild(std::unique_ptr<Node> child);
   // In the world's tree (not a scene being built, not destroyed).
   bool IsLive() const;
+  // Bit for bit, so that a signed zero or a NaN still counts as a change.
+  static bool SameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+  // Voids the cached world transform of this node and of every node under it.
+  void TransformChanged();
+  // Brings the cached world transform up to date from the parent's.
+  void UpdateWorldTransform() const;
   // Depth first; stops when visit returns false (and then returns false).
   template <class F>
   bool VisitComponents(bool includeInactive, F&& visit) const;
@@ -108,10 +131,29 @@ class Node : public Trackable {
   Vec3 euler_{};
   Vec3 scale_{1, 1, 1};
   bool active_ = true;
-  // ActiveInHierarchy is read by every behaviour every frame: each node caches it, and any change that
-  // can flip it anywhere (an active flag, a parent) bumps one generation that voids every cache.
+  // The world transform is read many times a frame (every flight step asks its parent's twice), so each
+  // node keeps it, computed from its parent's exactly as the chain up the tree would compute it. A node
+  // is never up to date under a stale parent: a change marks the node and everything under it stale.
+  mutable Quat localRotation_{};
+  mutable Vec3 worldPosition_{};
+  mutable Quat worldRotation_{};
+  mutable Vec3 worldScale_{1, 1, 1};
+  mutable bool localRotationStale_ = true;
+  mutable bool worldStale_ = true;
+  // ActiveInHierarchy is read by every behaviour every frame: each node caches it. An active flag
+  // bumps one generation that voids every cache; a move in the tree (creating and destroying objects
+  // do it all the time) voids only the caches of the moved nodes, the only ones whose answer can change.
   static inline std::uint64_t activeGeneration_ = 1;
-  static void ActiveFlagsChanged() { ++activeGeneration_; }
+  static void ActiveFlagsChanged() {
+    ++activeGeneration_;
+    StructureChanged();
+  }
+  // Bumped by anything that can change which components a scene-wide find returns, or their order: a
+  // component attached or removed, a node moved in the tree, an active flag. World::FindComponents keeps
+  // its answers while it stands.
+  static inline std::uint64_t structureGeneration_ = 1;
+  static void StructureChanged() { ++structureGeneration_; }
+  void VoidActiveCaches();
   mutable std::uint64_t activeCacheGeneration_ = 0;
   mutable bool activeCache_ = false;
   bool destroyed_ = false;

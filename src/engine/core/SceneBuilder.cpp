@@ -71,13 +71,14 @@ void SceneBuilder::Build(const nlohmann::json& object, Node& parent, const std::
       if (key == "name") {
       } else if (key == "active") {
         node.active_ = field_readers::ReadBool(value);
-        Node::ActiveFlagsChanged();
+        node.VoidActiveCaches();
+        Node::StructureChanged();
       } else if (key == "position") {
-        node.position_ = field_readers::ReadVec3(value);
+        node.SetLocalPosition(field_readers::ReadVec3(value));
       } else if (key == "rotation") {
-        node.euler_ = field_readers::ReadVec3(value);
+        node.SetLocalEuler(field_readers::ReadVec3(value));
       } else if (key == "scale") {
-        node.scale_ = field_readers::ReadVec3(value);
+        node.SetLocalScale(field_readers::ReadVec3(value));
       } else if (key == "components" || key == "children") {
         if (!value.is_array()) throw SceneError(fmt::format("expects an array, got {}", value.dump()));
       } else {

@@ -146,6 +146,7 @@ void World::MarkDestroyed(Component& component) {
   if (it != node.components_.end()) {
     deadComponents_.push_back(std::move(*it));
     node.components_.erase(it);
+    Node::StructureChanged();
   }
   component.destroyed_ = true;
   component.ExpireHandles();

@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -171,6 +173,13 @@ class World {
   std::string activeScene_;
   std::optional<std::string> pendingScene_;
 
+  // FindComponents' last answer for each type, and the structure generation it stands for.
+  struct FoundComponents {
+    std::uint64_t generation = 0;
+    std::vector<void*> items;
+  };
+  mutable std::unordered_map<std::type_index, FoundComponents> foundComponents_;
+
   World* previous_ = nullptr;
 };
 
@@ -209,11 +218,18 @@ T* World::FindComponent() const {
 
 template <class T>
 std::vector<T*> World::FindComponents() const {
-  std::vector<T*> out;
-  for (Node* n : RootNodes()) {
-    auto part = n->GetComponentsInChildren<T>();
-    out.insert(out.end(), part.begin(), part.end());
+  // The UI and the drawing look for their canvases, cameras and scalers several times a frame; the
+  // walk over every component of the scene is done again only once something moved.
+  FoundComponents& found = foundComponents_[std::type_index(typeid(T))];
+  if (found.generation != Node::structureGeneration_) {
+    found.items.clear();
+    for (Node* n : RootNodes())
+      for (T* c : n->GetComponentsInChildren<T>()) found.items.push_back(c);
+    found.generation = Node::structureGeneration_;
   }
+  std::vector<T*> out;
+  out.reserve(found.items.size());
+  for (void* c : found.items) out.push_back(static_cast<T*>(c));
   return out;
 }
 

@@ -9,8 +9,8 @@
 namespace engine {
 
 struct PathOptions {
-  int resolution = 10;    // samples per segment between two points
-  float lookAhead = -1;   // > 0: face the point this far ahead (fraction of the path); else keep rotation
+  int resolution = 10;   // samples per segment between two points
+  float lookAhead = -1;  // > 0: face the point this far ahead (fraction of the path); else keep rotation
 };
 
 // Moves a node's world position along a Catmull-Rom curve in 3D from where it stands through the
@@ -27,11 +27,22 @@ class PathTween : public Tween {
   void Evaluate(float afterDelay, float progress) override;
 
  private:
+  // PointAt, with the search for the sample starting where the last one at this place on the path ended.
+  Vec3 PointAt(float fraction, std::size_t& cursor) const;
+
   Node* node_;
   std::vector<Vec3> points_;
   PathOptions options_;
-  std::vector<Vec3> samples_;
-  std::vector<float> lengths_;  // length along the curve up to each sample
+  // A point on the curve with the length along the curve up to it, side by side: each step reads both.
+  struct Sample {
+    Vec3 point;
+    float length = 0;
+  };
+  std::vector<Sample> samples_;
+  // Where the last look for the node's point and for the point ahead ended: the progress only grows,
+  // so the next one is a few samples on.
+  std::size_t hereCursor_ = 0;
+  std::size_t aheadCursor_ = 0;
 };
 
 }  // namespace engine

@@ -184,6 +184,34 @@ TEST_F(TweenTest, PathStartsWhereTheNodeStandsPassesItsPointsAndEndsOnTheLast) {
   EXPECT_EQ(path->PointAt(0), (Vec3{0, 0, 0}));
 }
 
+// A flight's pose at a moment is the same however it got there: in small steps, in big leaps, back
+// again, or in one jump from the start.
+TEST_F(TweenTest, PathPoseAtAMomentDoesNotDependOnTheStepsTakenThere) {
+  std::vector<Vec3> arc;  // a long arc of many points, as a flying character's
+  for (int i = 0; i <= 50; ++i) {
+    const float t = static_cast<float>(i) / 50;
+    arc.push_back({-6 + 12 * t, 3 * t * (1 - t) * 4, 0});
+  }
+  engine::PathOptions options;
+  options.lookAhead = 0.01f;
+  Node* stepped = world->CreateNode("stepped", node);
+  node->SetLocalPosition({0.5f, -0.25f, 0});  // under a moved parent, as the flights' parent is
+  auto flight = std::make_shared<engine::PathTween>(stepped, arc, 2.0f, options);
+  flight->SetEase(engine::Ease::Linear);
+  const float moments[] = {0.01f, 0.02f, 0.03f, 0.5f, 0.51f, 1.3f, 0.9f, 0.2f, 1.95f, 1.999f, 2.0f};
+  for (float t : moments) {
+    flight->GoTo(t);
+    Node* jumped = world->CreateNode("jumped", node);
+    auto once = std::make_shared<engine::PathTween>(jumped, arc, 2.0f, options);
+    once->SetEase(engine::Ease::Linear);
+    once->GoTo(t);
+    EXPECT_EQ(stepped->WorldPosition(), jumped->WorldPosition()) << t;
+    EXPECT_EQ(stepped->LocalEuler(), jumped->LocalEuler()) << t;
+    // On the curve where the path says (to the rounding of the way through the parent).
+    EXPECT_LT((stepped->WorldPosition() - flight->PointAt(t / 2.0f)).Length(), 1e-5f) << t;
+  }
+}
+
 TEST_F(TweenTest, ShakeSwingsAndReturnsToItsStartUnlessKilled) {
   node->SetLocalEuler({0, 0, 30});
   tweens->ShakeRotation(node, 0.5f, 15, 15, 90, true);

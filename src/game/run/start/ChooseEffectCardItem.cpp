@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <regex>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
@@ -15,6 +14,7 @@
 #include "game/run/PageBits.h"
 #include "game/run/start/ChooseEffectCardControll.h"
 #include "game/state/BaseData.h"
+#include "game/state/TextFormat.h"
 #include "game/state/records/GameSaveDataSet.h"
 #include "game/state/records/WarrBaseInfo.h"
 
@@ -85,9 +85,8 @@ void ChooseEffectCardItem::InitWarr() {
       if (g.finishSlot < static_cast<int>(list.size())) finished = list[static_cast<std::size_t>(g.finishSlot)];
     }
     if (finished >= 0) {
-      static const std::regex num("\\[num\\]");
       hud_text::Set(FinishDiffText,
-                    std::regex_replace(_GameUtilTools::GetLanguage("choose_ui2"), num, std::to_string(finished)));
+                    ReplaceAll(_GameUtilTools::GetLanguage("choose_ui2"), "[num]", std::to_string(finished)));
     } else if (FinishDiffText) {
       FinishDiffText->GetNode().SetActive(false);
     }

@@ -159,11 +159,15 @@ class RunPlayer {
         killsSeen = BaseData::MonsterKillNum;
         ++result_.fightsEnded;
         Trace(fmt::format("won fight {}", killsSeen));
-        if (killsSeen >= run_choices::kRunLength) {
-          result_.won = true;
-          return true;
-        }
-        if (result_.fightsEnded >= options_.maxFights) return true;
+        if (killsSeen < run_choices::kRunLength && result_.fightsEnded >= options_.maxFights) return true;
+      }
+      // The end box after the last win: its payment checked, then back to the title.
+      if (Shown(game_.World(), "Pages/WinLoseBox/EndBox") && game_.ViewVisible("GamePlay", "WinLoseBox")) {
+        Step(20);
+        if (!Check()) return false;
+        result_.won = true;
+        if (ClickPath("Pages/WinLoseBox/EndBox/WinAllBtn")) Step(60);
+        return Check();
       }
       const bool losing =
           Shown(game_.World(), "Pages/WinLoseBox/LoseBox") && game_.ViewVisible("GamePlay", "WinLoseBox");
@@ -187,6 +191,8 @@ class RunPlayer {
         if (pages.empty()) memory = {};
       }
       if (!pages.empty()) {
+        // A page opened from a pause or a slower speed ends that choice once it closes.
+        slowFrames_ = std::min(slowFrames_, 1);
         // Pages opened from a running fight (the core page while paused, the guide) do not end it.
         if (std::find(pages.begin(), pages.end(), "WinLoseBox") != pages.end()) fightFrames = 0;
         if (SetDifficulty()) continue;
@@ -248,6 +254,9 @@ class RunPlayer {
       return Check();
     }
     result_.lost = true;
+    // Back to the title, the run over.
+    if (ClickPath("Pages/WinLoseBox/LoseBox/LoseContinueBtn")) Step(60);
+    Check();
     return false;
   }
 

@@ -21,6 +21,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// SIGINT or SIGTERM: no more runs start, the running workers are stopped, and what finished is summed up.
+volatile sig_atomic_t stopRequested = 0;
+void RequestStop(int) { stopRequested = 1; }
+
 struct Job {
   pid_t pid = -1;
   int out = -1;  // the worker's stdout and stderr
@@ -158,7 +162,21 @@ int main(int argc, char** argv) {
   std::vector<Job> running;
   std::vector<sweep::RunOutcome> done;
   const auto wallStart = Clock::now();
+  signal(SIGINT, RequestStop);
+  signal(SIGTERM, RequestStop);
+  bool stopped = false;
   while (!pending.empty() || !running.empty()) {
+    if (stopRequested && !stopped) {
+      stopped = true;
+      pending.clear();
+      for (Job& j : running) kill(j.pid, SIGKILL);
+      for (Job& j : running) {
+        waitpid(j.pid, nullptr, 0);
+        close(j.out);
+      }
+      running.clear();
+      break;
+    }
     while (!pending.empty() && static_cast<int>(running.size()) < jobs) {
       auto [s, st] = pending.front();
       pending.pop_front();
@@ -192,6 +210,8 @@ int main(int argc, char** argv) {
     }
   }
   const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
+  if (stopped)
+    std::printf("stopped on request: %zu of %d runs finished (unfinished ones are left out)\n", done.size(), runs);
   std::fputs(sweep::Summary(done, maxFights).c_str(), stdout);
   rusage children{};
   getrusage(RUSAGE_CHILDREN, &children);

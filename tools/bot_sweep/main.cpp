@@ -119,7 +119,7 @@ void Finish(Job& job, int status) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Plays seeded runs with the bot in worker processes and prints what they came to"};
-  int runs = 1, jobs = 1, maxFights = 16, timeout = 1800;
+  int runs = 1, jobs = 1, maxFights = 0, timeout = 1800;
   std::uint32_t seed = 1;
   std::string strategy = "both";
   bool worker = false, trace = false, echo = false;
@@ -128,8 +128,8 @@ int main(int argc, char** argv) {
   app.add_option("--jobs", jobs, "Worker processes at once")->check(CLI::Range(1, 256));
   app.add_option("--strategy", strategy, "random, sensible, or both (alternating by seed)")
       ->check(CLI::IsMember({"random", "sensible", "both"}));
-  app.add_option("--max-fights", maxFights, "Stop a run after this many fights (won or lost)")
-      ->check(CLI::Range(1, 1000));
+  app.add_option("--max-fights", maxFights, "Stop a run after this many fights (won or lost); 0: play it out")
+      ->check(CLI::Range(0, 1000));
   app.add_option("--timeout", timeout, "Seconds a worker may take before it is stopped")->check(CLI::Range(1, 86400));
   app.add_flag("--echo", echo, "Print each worker's whole output");
   app.add_flag("--worker", worker, "Play one run here (what the workers run)")->group("");

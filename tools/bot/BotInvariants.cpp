@@ -11,6 +11,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/data/RecordText.h"
+#include "game/run/choices/RunChoices.h"
 #include "game/state/BaseData.h"
 #include "game/state/GameTimeController.h"
 #include "game/state/records/GameCoreEffectBaseItem.h"
@@ -159,14 +160,17 @@ void CheckUndo(const UndoExpectation& want, int savedTea, std::vector<std::strin
   int tickets = want.tickets, tea = want.tea;
   std::size_t records = want.records;
   if (history.size() == want.records + 1) {
-    // Paid again on the spot: the same win pays what it paid the first time.
+    // Paid again on the spot, by the rules as the run stands now (a formation or a seat changed
+    // since the first payment may change the amount; the first payment is not the measure).
     const ChoiceRecord& again = history.back();
     const auto* t = again.Find(GamePlayerChooseEnum::getticket);
     const auto* g = again.Find(GamePlayerChooseEnum::gettea);
     const int paidTickets = t ? TextAsInt(*t) : 0, paidTea = g ? TextAsInt(*g) : 0;
-    if (paidTickets != want.paidTickets || paidTea != want.paidTea)
-      out.push_back(fmt::format("undo: the win paid {} tickets and {} tea again, first {} and {}", paidTickets, paidTea,
-                                want.paidTickets, want.paidTea));
+    const int dueTickets = BaseData::TurnGetTicketNum();
+    const int dueTea = run_choices::RewardsForWin(BaseData::MonsterKillNum).tea ? BaseData::GetTeaNum() : 0;
+    if (paidTickets != dueTickets || paidTea != dueTea)
+      out.push_back(fmt::format("undo: the win paid {} tickets and {} tea again where {} and {} are due", paidTickets,
+                                paidTea, dueTickets, dueTea));
     tickets += paidTickets;
     tea += paidTea;
     records += 1;

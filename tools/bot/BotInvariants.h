@@ -17,8 +17,7 @@ struct UndoExpectation {
   std::size_t records = 0;
   std::vector<std::string> ownedCards;            // sorted
   std::map<std::string, std::size_t> coreCopies;  // kind name -> copies
-  // What the record being undone paid: the win page opens again at once and pays that kill count
-  // again, so the same amounts must be paid once more.
+  // What the record being undone paid.
   int paidTickets = 0;
   int paidTea = 0;
 };

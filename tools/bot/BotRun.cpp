@@ -105,6 +105,8 @@ class RunPlayer {
   int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
 
+  bool Stopping() const { return options_.maxFights > 0 && result_.fightsEnded >= options_.maxFights; }
+
   // Checks every invariant; false when one broke (the run stops there).
   bool Check() {
     auto* win = WinPage();
@@ -159,11 +161,15 @@ class RunPlayer {
         killsSeen = BaseData::MonsterKillNum;
         ++result_.fightsEnded;
         Trace(fmt::format("won fight {}", killsSeen));
-        if (killsSeen >= run_choices::kRunLength) {
-          result_.won = true;
-          return true;
-        }
-        if (result_.fightsEnded >= options_.maxFights) return true;
+        if (killsSeen < run_choices::kRunLength && Stopping()) return true;
+      }
+      // The end box after the last win: its payment checked, then back to the title.
+      if (Shown(game_.World(), "Pages/WinLoseBox/EndBox") && game_.ViewVisible("GamePlay", "WinLoseBox")) {
+        Step(20);
+        if (!Check()) return false;
+        result_.won = true;
+        if (ClickPath("Pages/WinLoseBox/EndBox/WinAllBtn")) Step(60);
+        return Check();
       }
       const bool losing =
           Shown(game_.World(), "Pages/WinLoseBox/LoseBox") && game_.ViewVisible("GamePlay", "WinLoseBox");
@@ -171,7 +177,7 @@ class RunPlayer {
         loseSeen = true;
         ++result_.fightsEnded;
         Trace("lost");
-        if (result_.fightsEnded >= options_.maxFights) return true;
+        if (Stopping()) return true;
         Step(20);
         if (!LoseChoice()) return false;
         continue;
@@ -187,6 +193,8 @@ class RunPlayer {
         if (pages.empty()) memory = {};
       }
       if (!pages.empty()) {
+        // A page opened from a pause or a slower speed ends that choice once it closes.
+        slowFrames_ = std::min(slowFrames_, 1);
         // Pages opened from a running fight (the core page while paused, the guide) do not end it.
         if (std::find(pages.begin(), pages.end(), "WinLoseBox") != pages.end()) fightFrames = 0;
         if (SetDifficulty()) continue;
@@ -248,6 +256,9 @@ class RunPlayer {
       return Check();
     }
     result_.lost = true;
+    // Back to the title, the run over.
+    if (ClickPath("Pages/WinLoseBox/LoseBox/LoseContinueBtn")) Step(60);
+    Check();
     return false;
   }
 
@@ -280,11 +291,18 @@ class RunPlayer {
 
   // The in-fight guide: its panel stepped through to the end, after which the fight stands paused
   // until continued.
+  engine::Node* GuidePanel() {
+    if (engine::Node* main = game_.World().Find("MainControll"))
+      if (auto* view = main->GetComponent<BallGroudBaseView>()) return view->GuideMainBox.Get();
+    return nullptr;
+  }
+  bool GuidePanelShown() {
+    engine::Node* panel = GuidePanel();
+    return panel && panel->ActiveInHierarchy();
+  }
   void ReadGuide() {
     Step(kSettleFrames);
-    engine::Node* panel = nullptr;
-    if (engine::Node* main = game_.World().Find("MainControll"))
-      if (auto* view = main->GetComponent<BallGroudBaseView>()) panel = view->GuideMainBox.Get();
+    engine::Node* panel = GuidePanel();
     for (int i = 0; i < 10 && panel && panel->ActiveInHierarchy(); ++i) {
       bool clicked = false;
       for (const auto& c : ClickableButtons(game_.World()))
@@ -306,6 +324,11 @@ class RunPlayer {
   // One look at a running fight: x3 kept, and (random strategy) now and then a speed, pause or
   // menu choice that lasts at most kMaxSlowFrames, a look at the guide or the support choice.
   int FightStep() {
+    // A guide opened as the last fight ended stands once the pages close: read it as a player would.
+    if (GuidePanelShown()) {
+      ReadGuide();
+      return kSettleFrames;
+    }
     if (slowFrames_ > 0) {
       const int n = std::min(slowFrames_, kFightChunk);
       Step(n);

@@ -43,7 +43,7 @@ void StrategyPart(std::string& out, const std::vector<const RunOutcome*>& runs, 
     fights += r.fightsEnded;
   }
   out += fmt::format("== {}: {} runs, {} fights ended\n", bot::StrategyName(strategy), runs.size(), fights);
-  if (maxFights < 16) out += fmt::format("   (stopped after {} fights: wins are full runs only)\n", maxFights);
+  if (maxFights > 0) out += fmt::format("   (stopped after {} fights: wins are full runs only)\n", maxFights);
   out += "   wins by difficulty:";
   for (const auto& [d, t] : byDifficulty) out += fmt::format(" {}: {}", d, Rate(t));
   out += "\n   wins by lead:";

@@ -21,6 +21,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// SIGINT or SIGTERM: no more runs start, the running workers are stopped, and what finished is summed up.
+volatile sig_atomic_t stopRequested = 0;
+void RequestStop(int) { stopRequested = 1; }
+
 struct Job {
   pid_t pid = -1;
   int out = -1;  // the worker's stdout and stderr
@@ -115,7 +119,7 @@ void Finish(Job& job, int status) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Plays seeded runs with the bot in worker processes and prints what they came to"};
-  int runs = 1, jobs = 1, maxFights = 16, timeout = 1800;
+  int runs = 1, jobs = 1, maxFights = 0, timeout = 1800;
   std::uint32_t seed = 1;
   std::string strategy = "both";
   bool worker = false, trace = false, echo = false;
@@ -124,8 +128,8 @@ int main(int argc, char** argv) {
   app.add_option("--jobs", jobs, "Worker processes at once")->check(CLI::Range(1, 256));
   app.add_option("--strategy", strategy, "random, sensible, or both (alternating by seed)")
       ->check(CLI::IsMember({"random", "sensible", "both"}));
-  app.add_option("--max-fights", maxFights, "Stop a run after this many fights (won or lost)")
-      ->check(CLI::Range(1, 1000));
+  app.add_option("--max-fights", maxFights, "Stop a run after this many fights (won or lost); 0: play it out")
+      ->check(CLI::Range(0, 1000));
   app.add_option("--timeout", timeout, "Seconds a worker may take before it is stopped")->check(CLI::Range(1, 86400));
   app.add_flag("--echo", echo, "Print each worker's whole output");
   app.add_flag("--worker", worker, "Play one run here (what the workers run)")->group("");
@@ -158,7 +162,21 @@ int main(int argc, char** argv) {
   std::vector<Job> running;
   std::vector<sweep::RunOutcome> done;
   const auto wallStart = Clock::now();
+  signal(SIGINT, RequestStop);
+  signal(SIGTERM, RequestStop);
+  bool stopped = false;
   while (!pending.empty() || !running.empty()) {
+    if (stopRequested && !stopped) {
+      stopped = true;
+      pending.clear();
+      for (Job& j : running) kill(j.pid, SIGKILL);
+      for (Job& j : running) {
+        waitpid(j.pid, nullptr, 0);
+        close(j.out);
+      }
+      running.clear();
+      break;
+    }
     while (!pending.empty() && static_cast<int>(running.size()) < jobs) {
       auto [s, st] = pending.front();
       pending.pop_front();
@@ -192,6 +210,8 @@ int main(int argc, char** argv) {
     }
   }
   const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
+  if (stopped)
+    std::printf("stopped on request: %zu of %d runs finished (unfinished ones are left out)\n", done.size(), runs);
   std::fputs(sweep::Summary(done, maxFights).c_str(), stdout);
   rusage children{};
   getrusage(RUSAGE_CHILDREN, &children);

@@ -39,8 +39,8 @@ BallGroudBaseControll& PrepareRun(GameHarness& game, const std::string& lead, in
   return *ctl;
 }
 
-// OPERA_BATTLE_SCREENSHOT=file.png writes the stage mid-fight; OPERA_BATTLE_LANGUAGE=en (or jp, trcn)
-// plays the fight in that language instead of Chinese.
+// OPERA_BATTLE_SCREENSHOT=file.png writes the stage mid-fight, OPERA_GUIDE_SCREENSHOT=file.png the guide
+// page before the first fight; OPERA_BATTLE_LANGUAGE=en (or jp, trcn) plays it in that language.
 TEST(BattleScenario, AFightFromTheGuideToTheKillAndAScreenshotMidFight) {
   GameHarness::Options options;
   options.softwareRenderer = true;
@@ -54,10 +54,14 @@ TEST(BattleScenario, AFightFromTheGuideToTheKillAndAScreenshotMidFight) {
   BallGroudBaseControll& ctl = PrepareRun(game, "ZHA0001-B", 3);
   game.Step(30);
   EXPECT_TRUE(game.ViewVisible("GamePlay", "FirstWarrChooseView"));
-  // The run-start page closes and opens the guide, as it will once it exists.
+  // The run-start page closes and opens the guide, as its last choice does.
   ctl.GameUICtl->HideUIPage(GUIManager::ViewCategory::GamePlay, GUIManager::VieName::FirstWarrChooseView);
   ctl.GameUICtl->ShowUIPage(GUIManager::ViewCategory::GamePlay, GUIManager::VieName::GuideView);
   game.Step(30);
+  if (const char* out = std::getenv("OPERA_GUIDE_SCREENSHOT")) {
+    std::string error;
+    EXPECT_TRUE(game.SavePng(out, &error)) << error;
+  }
   ASSERT_TRUE(game.Click("Pages/GuideView/CloseBtn"));
   EXPECT_EQ(BaseData::GroudState, S::WarrEnter);
   ASSERT_TRUE(game.StepUntil([] { return BaseData::GroudState == S::WarriorDoAttack; }, 60 * 10, "the fight"));

@@ -23,12 +23,11 @@ void BaoSkillItem::InitBaoSkill() {
   engine::Log::Infof("init ne skill{}", BaoItem->ChorusBlockingName);
   const int i = Index();
   engine::Log::Infof("sortid={}", i);
-  unlock_row::Fill(
-      {NeName, NeDes, NeImage, ChooseButton, isChooseButton, LockDes, LockBox},
-      {BaoItem->ChorusBlockingName, unlock_row::LeadSkillDes(BaoItem->ChorusBlockingSkill),
-       "UI/ChorusBlocking/" + BaoItem->uniqueID, BaseData::BaoNowChorusType == BaoItem->ChorusBlockingSkill,
-       i >= 0 && OperaRules::IsBaoRowUnlocked(static_cast<std::size_t>(i)), BaoItem->ChorusBlockingUnlockTypeString,
-       BaoItem->ChorusBlockingUnlockValueString});
+  unlock_row::Fill(RowWidgets(), {BaoItem->ChorusBlockingName, unlock_row::LeadSkillDes(BaoItem->ChorusBlockingSkill),
+                                  "UI/ChorusBlocking/" + BaoItem->uniqueID,
+                                  BaseData::BaoNowChorusType == BaoItem->ChorusBlockingSkill,
+                                  i >= 0 && OperaRules::IsBaoRowUnlocked(static_cast<std::size_t>(i)),
+                                  BaoItem->ChorusBlockingUnlockTypeString, BaoItem->ChorusBlockingUnlockValueString});
 }
 
 void BaoSkillItem::ChooseThisSkill() {
@@ -44,14 +43,6 @@ void BaoSkillItem::ChooseThisSkill() {
 
 void BaoSkillItem::Bind(engine::Binder<BaoSkillItem>& b) {
   using B = BaoSkillItem;
-  b.Field("GameWarrCoreCtl", &B::GameWarrCoreCtl)
-      .Field("NeName", &B::NeName)
-      .Field("NeDes", &B::NeDes)
-      .Field("NeImage", &B::NeImage)
-      .Field("ChooseButton", &B::ChooseButton)
-      .Field("isChooseButton", &B::isChooseButton)
-      .Field("LockDes", &B::LockDes)
-      .Field("LockBox", &B::LockBox)
-      .Method("InitBaoSkill", &B::InitBaoSkill)
-      .Method("ChooseThisSkill", &B::ChooseThisSkill);
+  BindRowFields(b);
+  b.Method("InitBaoSkill", &B::InitBaoSkill).Method("ChooseThisSkill", &B::ChooseThisSkill);
 }

@@ -22,11 +22,10 @@ void NeSkillItem::InitNeSkill() {
   engine::Log::Infof("init ne skill{}", NeItem->NeName);
   const int i = Index();
   engine::Log::Infof("sortid{}", i);
-  unlock_row::Fill({NeName, NeDes, NeImage, ChooseButton, isChooseButton, LockDes, LockBox},
-                   {NeItem->NeName, unlock_row::LeadSkillDes(NeItem->NeEffectSkill),
-                    "UI/NEequieitem/" + NeItem->uniqueID, BaseData::NeZhaNowBigAttack == NeItem->uniqueID,
-                    i >= 0 && OperaRules::IsNeRowUnlocked(static_cast<std::size_t>(i)), NeItem->UnlockTypeString,
-                    NeItem->UnlockValueString});
+  unlock_row::Fill(RowWidgets(), {NeItem->NeName, unlock_row::LeadSkillDes(NeItem->NeEffectSkill),
+                                  "UI/NEequieitem/" + NeItem->uniqueID, BaseData::NeZhaNowBigAttack == NeItem->uniqueID,
+                                  i >= 0 && OperaRules::IsNeRowUnlocked(static_cast<std::size_t>(i)),
+                                  NeItem->UnlockTypeString, NeItem->UnlockValueString});
 }
 
 void NeSkillItem::ChooseThisSkill() {
@@ -42,14 +41,6 @@ void NeSkillItem::ChooseThisSkill() {
 
 void NeSkillItem::Bind(engine::Binder<NeSkillItem>& b) {
   using N = NeSkillItem;
-  b.Field("GameWarrCoreCtl", &N::GameWarrCoreCtl)
-      .Field("NeName", &N::NeName)
-      .Field("NeDes", &N::NeDes)
-      .Field("NeImage", &N::NeImage)
-      .Field("ChooseButton", &N::ChooseButton)
-      .Field("isChooseButton", &N::isChooseButton)
-      .Field("LockDes", &N::LockDes)
-      .Field("LockBox", &N::LockBox)
-      .Method("InitNeSkill", &N::InitNeSkill)
-      .Method("ChooseThisSkill", &N::ChooseThisSkill);
+  BindRowFields(b);
+  b.Method("InitNeSkill", &N::InitNeSkill).Method("ChooseThisSkill", &N::ChooseThisSkill);
 }

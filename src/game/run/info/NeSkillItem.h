@@ -2,30 +2,15 @@
 
 #include <memory>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Binder.h"
-#include "engine/core/Handle.h"
+#include "game/run/info/UnlockRowItem.h"
 
-namespace engine {
-class Node;
-class UiImage;
-class UiText;
-}  // namespace engine
-class GameWarrCoreControll;
 struct GameNeEquieItem;
 
 // One big-attack equipment item of the lead: chosen, choosable or locked with the reason.
-class NeSkillItem : public engine::Behaviour {
+class NeSkillItem : public UnlockRowItem {
  public:
-  engine::Handle<GameWarrCoreControll> GameWarrCoreCtl;
   std::shared_ptr<GameNeEquieItem> NeItem;
-  engine::Handle<engine::UiText> NeName;
-  engine::Handle<engine::UiText> NeDes;
-  engine::Handle<engine::UiImage> NeImage;
-  engine::Handle<engine::Node> ChooseButton;
-  engine::Handle<engine::Node> isChooseButton;
-  engine::Handle<engine::UiText> LockDes;
-  engine::Handle<engine::Node> LockBox;
 
   void InitNeSkill();
   // Bound to ChooseButton; a locked row is refused (its button is hidden, but a binding may still call).

@@ -173,7 +173,12 @@ class RunPlayer {
       }
       const bool losing =
           Shown(game_.World(), "Pages/WinLoseBox/LoseBox") && game_.ViewVisible("GamePlay", "WinLoseBox");
-      if (losing && !loseSeen) {
+      // A page opened during the fight (the support choice) may stand over the lose box: a player
+      // answers it first, then chooses on the lose box.
+      const bool loseBoxCovered =
+          losing &&
+          WhyNotClickable(game_.World(), "Pages/WinLoseBox/LoseBox/LoseContinueBtn").starts_with("covered by ");
+      if (losing && !loseSeen && !loseBoxCovered) {
         loseSeen = true;
         ++result_.fightsEnded;
         Trace("lost");
@@ -202,7 +207,9 @@ class RunPlayer {
           Fail(fmt::format("page {} did not answer within {} frames", fmt::join(pages, "+"), kPageFrameLimit));
           return false;
         }
-        const auto choices = ClickableButtons(game_.World(), "Pages");
+        auto choices = ClickableButtons(game_.World(), "Pages");
+        if (loseBoxCovered)
+          std::erase_if(choices, [](const Clickable& c) { return c.path.starts_with("Pages/WinLoseBox/"); });
         if (options_.trace && memory.clicks == 0) {
           std::string names;
           for (const auto& c : choices) names += " " + c.path;
@@ -249,7 +256,8 @@ class RunPlayer {
       watch_.undo = ExpectUndo();
       if (!ClickPath("Pages/WinLoseBox/LoseBox/BackBeforeBtn")) {
         watch_.undo.reset();
-        Fail("the undo button is shown but cannot be clicked");
+        Fail("the undo button is shown but cannot be clicked (" +
+             WhyNotClickable(game_.World(), "Pages/WinLoseBox/LoseBox/BackBeforeBtn") + ")");
         return false;
       }
       ++result_.undos;

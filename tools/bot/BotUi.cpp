@@ -78,4 +78,17 @@ bool Shown(engine::World& world, const std::string& path) {
   return n && n->ActiveInHierarchy();
 }
 
+std::string WhyNotClickable(engine::World& world, const std::string& path) {
+  engine::Node* n = NodeAt(world, path);
+  if (!n) return "no such node";
+  if (!n->ActiveInHierarchy()) return "hidden";
+  auto* button = n->GetComponent<engine::Button>();
+  if (button && !button->IsInteractable()) return "not interactable";
+  const auto at = ScreenCentre(world, *n);
+  if (!at) return "has no size";
+  if (Reaches(world, *n, *at)) return "";
+  engine::Node* hit = engine::UiSystem::Of(world).Raycast(*at);
+  return hit ? "covered by " + hit->Path() : "nothing under its centre takes a click";
+}
+
 }  // namespace bot

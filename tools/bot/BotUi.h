@@ -29,5 +29,8 @@ std::vector<std::string> VisibleViews(engine::World& world);
 
 engine::Node* NodeAt(engine::World& world, const std::string& path);
 bool Shown(engine::World& world, const std::string& path);
+// Why the node at that path is not clickable now ("no such node", "hidden", "not interactable",
+// "covered by <path>", "has no size"); empty when it is.
+std::string WhyNotClickable(engine::World& world, const std::string& path);
 
 }  // namespace bot

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,10 @@
 #include "game/run/rewards/CoreShopNewInfoItem.h"
 #include "game/run/rewards/GetNew3CoreControll.h"
 #include "game/run/rewards/GetNew3WarrControll.h"
+#include "game/run/rewards/GetNew3WarrItem.h"
 #include "game/run/rewards/WarrUPChooseControll.h"
+#include "game/run/start/ChooseEffectCardControll.h"
+#include "game/run/start/ChooseEffectCardItem.h"
 #include "game/state/BaseData.h"
 #include "game/state/records/GameCoreEffectBaseItem.h"
 #include "game/state/records/GameOperaItem.h"
@@ -339,3 +344,50 @@ TEST(RewardPages, ScreenshotsOfTheFourPagesInChineseAndEnglishAndTheShopInEveryL
 }
 
 }  // namespace
+
+// The editor's support choice and the win's new warrior can be open together; each deal replaced
+// the other's offers, so marking a card on the earlier page emptied its cards and nothing joined.
+TEST(RewardPages, TwoOpenWarriorPagesEachKeepTheirOffers) {
+  RewardRun run;
+  run.ctl->ShowChooseBox(2);
+  run.game.Step(2);
+  auto& support =
+      *run.game.World().Find("Pages")->FindChild("FirstWarrChooseView")->GetComponent<ChooseEffectCardControll>();
+  auto& reward = run.Open<GetNew3WarrControll>(V::GetNew3WarrView, "GetNew3WarrView");
+  reward.InitNew3Warr();
+  run.game.Step();
+  std::vector<std::string> supportIds, rewardIds;
+  for (const auto& card : support.ChooseEffectList) supportIds.push_back(card->WarrID);
+  for (const auto& card : reward.NewWarrList) rewardIds.push_back(card->WarrID);
+  // A card only its own page deals, so the other page's deal cannot stand in for it.
+  const auto onlyHere = [](const std::vector<std::string>& here, const std::vector<std::string>& there) -> int {
+    for (std::size_t i = 0; i < here.size(); ++i)
+      if (std::find(there.begin(), there.end(), here[i]) == there.end()) return static_cast<int>(i);
+    return -1;
+  };
+  const int s = onlyHere(supportIds, rewardIds), r = onlyHere(rewardIds, supportIds);
+  ASSERT_GE(s, 0);
+  ASSERT_GE(r, 0);
+
+  struct Case {
+    const char* page;
+    std::string id;
+    std::function<void()> mark;
+    std::function<bool()> cardFilled;
+    std::function<void()> confirm;
+  };
+  const Case cases[] = {
+      {"support choice, dealt first", supportIds[s], [&] { support.ChooseEffectList[s]->ChooseThisSkill(); },
+       [&] { return support.ChooseEffectList[s]->WarrInfo != nullptr; }, [&] { support.SureChoose(); }},
+      {"new warrior, whose deal the support choice replaced", rewardIds[r],
+       [&] { reward.NewWarrList[r]->ChooseThisSkill(); }, [&] { return reward.NewWarrList[r]->WarrInfo != nullptr; },
+       [&] { reward.SureChoose(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    c.mark();
+    EXPECT_TRUE(c.cardFilled());
+    c.confirm();
+    EXPECT_TRUE(BaseData::WarrHaveCardDic.contains(c.id));
+  }
+}

@@ -110,6 +110,14 @@ std::vector<std::string> OfferWarriors(const std::vector<std::string>& eligible,
   return offers;
 }
 
+bool KeepOffered(const std::vector<std::string>& ids) {
+  const bool current =
+      std::all_of(ids.begin(), ids.end(), [](const std::string& id) { return Offered(id) != nullptr; });
+  if (current) return false;
+  OfferWarriors(ids, true);
+  return true;
+}
+
 bool JoinRun(const std::string& cardId) {
   engine::Log::Info("CardInBox" + cardId);
   if (!BaseData::WarrCardBaseDic.contains(cardId)) {

@@ -20,6 +20,11 @@ std::vector<std::string> NewWarriorCandidates();
 // their ids in offer order: every eligible id when all is set or when there are 3 or fewer, else 3
 // distinct ones drawn at random.
 std::vector<std::string> OfferWarriors(const std::vector<std::string>& eligible, bool all);
+// Two pages can be open with their own offers (the editor's support choice and the win's new
+// warrior); the later deal replaces the earlier one's. A page calls this before a card is marked or
+// taken: when any of its ids is no longer on offer, exactly those ids are dealt again. True when it
+// dealt.
+bool KeepOffered(const std::vector<std::string>& ids);
 
 // Moves an offered copy into the run (owned, cool-down already run out) and seats a supporting card
 // in the first free helper seat. False when the id is not on offer.

@@ -55,7 +55,15 @@ void GetNew3WarrControll::ReRollCore() {
   if (run_choices::SpendReRoll()) InitNew3Warr();
 }
 
+void GetNew3WarrControll::KeepOffersDealt() {
+  std::vector<std::string> ids;
+  for (const auto& card : NewWarrList)
+    if (card) ids.push_back(card->WarrID);
+  if (run_choices::KeepOffered(ids)) engine::Log::Info("GetNew3Warr: this page's warriors are on offer again");
+}
+
 void GetNew3WarrControll::ChooseOne() {
+  KeepOffersDealt();
   for (const auto& card : NewWarrList)
     if (card) card->InitWarr();
   if (SureChooseBtn) SureChooseBtn->SetInteractable(!ChooseWarrior.empty());
@@ -63,6 +71,7 @@ void GetNew3WarrControll::ChooseOne() {
 
 void GetNew3WarrControll::SureChoose() {
   if (ChooseWarrior.empty()) return;
+  KeepOffersDealt();
   const auto* offered = BaseData::WarrTmpCardBaseDic.Find(ChooseWarrior);
   const std::string name = offered && *offered ? (*offered)->WarrName : ChooseWarrior;
   // Joining, the record and the opera rule all live in the run's change function.

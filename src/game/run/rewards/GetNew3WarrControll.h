@@ -61,5 +61,7 @@ class GetNew3WarrControll : public engine::Behaviour {
 
  private:
   void ClosePage();
+  // Another page's deal may have replaced this page's offers; they are dealt again before use.
+  void KeepOffersDealt();
   GameWarrOpearEnum activatedByConfirm_ = GameWarrOpearEnum::none;
 };

@@ -81,7 +81,15 @@ void ChooseEffectCardControll::DownDiff() {
   RefreshDifficulty();
 }
 
+void ChooseEffectCardControll::KeepOffersDealt() {
+  std::vector<std::string> ids;
+  for (const auto& card : ChooseEffectList)
+    if (card) ids.push_back(card->WarrID);
+  if (run_choices::KeepOffered(ids)) engine::Log::Info("ChooseEffectCard: this page's warriors are on offer again");
+}
+
 void ChooseEffectCardControll::ChooseOne() {
+  KeepOffersDealt();
   for (auto& card : ChooseEffectList)
     if (card) card->InitWarr();
   if (SureChooseBtn) SureChooseBtn->SetInteractable(true);
@@ -89,6 +97,7 @@ void ChooseEffectCardControll::ChooseOne() {
 
 void ChooseEffectCardControll::SureChoose() {
   if (ChooseWarrior.empty()) return;
+  KeepOffersDealt();
   const bool taken =
       ChooseType == 1 ? run_choices::ChooseLead(ChooseWarrior) : run_choices::TakeSupportWarrior(ChooseWarrior);
   if (!taken) {

@@ -63,6 +63,8 @@ class ChooseEffectCardControll : public engine::Behaviour {
 
  private:
   void RefreshDifficulty();
+  // Another page's deal may have replaced this page's offers; they are dealt again before use.
+  void KeepOffersDealt();
   // Leaves the page: mode 1 for the guide page, mode 2 back to the page that opened it.
   void Leave();
 

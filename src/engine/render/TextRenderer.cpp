@@ -79,27 +79,39 @@ const TextLayoutResult& DrawText(Renderer& renderer, GlyphCache& glyphs, const T
   const float zoom = draw.scale * PixelsPerSpaceUnit(renderer, draw.space);
   const std::vector<const GlyphCache::Glyph*>& found = cache.Glyphs(glyphs, *draw.face, zoom);
   const float alpha = draw.color.a / 255.0f;
-  for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
-    const PlacedGlyph& placed = layout.glyphs[i];
-    const GlyphCache::Glyph* glyph = found[i];
-    if (!glyph || !glyph->texture) continue;
-    // Texture size in text pixels.
-    const float w = glyph->texture->Width() / zoom * draw.scale, h = glyph->texture->Height() / zoom * draw.scale;
-    const float left = draw.origin.x + placed.pen.x * draw.scale;
-    const float topFromBox = (placed.pen.y - glyph->ascent / zoom) * draw.scale;
-    SpriteDraw sprite;
-    sprite.texture = glyph->texture;
-    sprite.color = placed.color;
-    sprite.color.a = static_cast<std::uint8_t>(std::lround(placed.color.a * alpha));
-    sprite.space = draw.space;
-    sprite.sort = draw.sort;
-    if (draw.space == Space::World) {
-      sprite.dest = {left, draw.origin.y - topFromBox - h, w, h};
-    } else {
-      sprite.dest = {left, draw.origin.y + topFromBox, w, h};
+  // Glyph textures are white: one texture serves the edge (tinted, shifted) and the glyph itself.
+  const auto drawGlyphs = [&](Vec2 shift, const Rgba8* tint) {
+    for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
+      const PlacedGlyph& placed = layout.glyphs[i];
+      const GlyphCache::Glyph* glyph = found[i];
+      if (!glyph || !glyph->texture) continue;
+      // Texture size in text pixels.
+      const float w = glyph->texture->Width() / zoom * draw.scale, h = glyph->texture->Height() / zoom * draw.scale;
+      const float left = draw.origin.x + (placed.pen.x + shift.x) * draw.scale;
+      const float topFromBox = (placed.pen.y + shift.y - glyph->ascent / zoom) * draw.scale;
+      SpriteDraw sprite;
+      sprite.texture = glyph->texture;
+      const Rgba8 colour = tint ? *tint : placed.color;
+      sprite.color = colour;
+      sprite.color.a = static_cast<std::uint8_t>(std::lround(colour.a * alpha));
+      sprite.space = draw.space;
+      sprite.sort = draw.sort;
+      if (draw.space == Space::World) {
+        sprite.dest = {left, draw.origin.y - topFromBox - h, w, h};
+      } else {
+        sprite.dest = {left, draw.origin.y + topFromBox, w, h};
+      }
+      renderer.Draw(std::move(sprite));
     }
-    renderer.Draw(std::move(sprite));
+  };
+  if (draw.outline.a > 0 && draw.outlineWidth > 0) {
+    // Eight shifted copies under the text (the queue keeps submission order within a sort key).
+    const float d = draw.outlineWidth, e = d * 0.7071f;
+    for (const Vec2 shift :
+         {Vec2{-d, 0}, Vec2{d, 0}, Vec2{0, -d}, Vec2{0, d}, Vec2{-e, -e}, Vec2{e, -e}, Vec2{-e, e}, Vec2{e, e}})
+      drawGlyphs(shift, &draw.outline);
   }
+  drawGlyphs({0, 0}, nullptr);
   return layout;
 }
 

@@ -19,6 +19,10 @@ struct TextDraw {
   const FontFace* face = nullptr;
   int size = 32;
   Rgba8 color = Rgba8::White();  // the text's colour outside colour tags; its alpha fades every tag
+  // An edge drawn under every glyph, outlineWidth text pixels wide, so the text reads on any ground;
+  // none while its alpha or width is 0. The text's alpha fades it too.
+  Rgba8 outline{0, 0, 0, 0};
+  float outlineWidth = 0;
   TextLayoutOptions layout;
   Vec2 origin;  // the box's top-left corner in the space
   float scale = 1;

@@ -2,6 +2,10 @@
 
 #include <utf8.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "engine/render/FontLibrary.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/RichText.h"
@@ -32,6 +36,34 @@ void ReadTextAlignment(const nlohmann::json& v, HAlign& h, VAlign& valign) {
   throw SceneError(fmt::format("expects an alignment such as UpperLeft, MiddleCenter or LowerRight, got {}", v.dump()));
 }
 
+namespace {
+
+bool IsHexColour(const std::string& s) {
+  if (s.size() != 7 || s[0] != '#') return false;
+  for (std::size_t i = 1; i < s.size(); ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
+  return true;
+}
+
+void ReadTagColors(UiText& t, const nlohmann::json& v, LoadContext&) {
+  if (!v.is_object()) throw SceneError(fmt::format("expects an object of \"#RRGGBB\": \"#RRGGBB\", got {}", v.dump()));
+  t.tagColors.clear();
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    const std::string to = it.value().is_string() ? it.value().get<std::string>() : std::string();
+    if (!IsHexColour(it.key()) || !IsHexColour(to))
+      throw SceneError(fmt::format("expects \"#RRGGBB\": \"#RRGGBB\", got \"{}\": {}", it.key(), it.value().dump()));
+    t.tagColors.emplace_back(it.key(), to);
+  }
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
 const PropTable<UiText>& UiText::Props() {
   static const PropTable<UiText> table = [] {
     PropTable<UiText> t{
@@ -40,6 +72,9 @@ const PropTable<UiText>& UiText::Props() {
         Key<UiText>("fontSize", &UiText::fontSize),
         Key<UiText>("wrap", &UiText::wrap),
         Key<UiText>("lineSpacing", &UiText::lineSpacing),
+        Key<UiText>("outlineColor", &UiText::outlineColor),
+        Key<UiText>("outlineWidth", &UiText::outlineWidth),
+        {"tagColors", ReadTagColors},
         {"alignment",
          [](UiText& t, const nlohmann::json& v, LoadContext&) { ReadTextAlignment(v, t.hAlign, t.vAlign); }},
     };
@@ -52,6 +87,8 @@ const PropTable<UiText>& UiText::Props() {
 void UiText::ReadProperties(const nlohmann::json& object, LoadContext& context) {
   ReadPropTable(*this, Props(), object, context);
   if (fontSize <= 0) throw SceneError(fmt::format("key 'fontSize': expects a positive size, got {}", fontSize));
+  if (outlineWidth < 0)
+    throw SceneError(fmt::format("key 'outlineWidth': expects 0 or a positive width, got {}", outlineWidth));
 }
 
 std::string UiText::PlainText() const {
@@ -61,10 +98,34 @@ std::string UiText::PlainText() const {
   return out;
 }
 
+std::string UiText::ShownText() const {
+  if (tagColors.empty()) return text;
+  static constexpr std::string_view kTag = "<color=";
+  std::string out;
+  out.reserve(text.size());
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t tag = text.find(kTag, at);
+    if (tag == std::string::npos) break;
+    const std::size_t value = tag + kTag.size();
+    out.append(text, at, value - at);
+    at = value;
+    const std::string_view here = std::string_view(text).substr(value, 7);
+    for (const auto& [from, to] : tagColors)
+      if (SameIgnoringCase(here, from)) {
+        out += to;
+        at = value + from.size();
+        break;
+      }
+  }
+  out.append(text, at, std::string::npos);
+  return out;
+}
+
 std::vector<ColorRun> UiText::ColorRuns() const {
   const Rgba8 base = ToRgba8(color);
   std::vector<ColorRun> runs;
-  for (const StyledChar& c : ParseRichText(text, {base.r, base.g, base.b, 255}, fontSize)) {
+  for (const StyledChar& c : ParseRichText(ShownText(), {base.r, base.g, base.b, 255}, fontSize)) {
     if (c.codePoint == U'\n') continue;
     Rgba8 col = c.color;
     col.a = static_cast<std::uint8_t>(col.a * base.a / 255);
@@ -105,10 +166,14 @@ void UiText::Draw(const DrawContext& context) {
   const FontFace* face = FaceFor(font, &context.resources);
   if (!face || text.empty()) return;
   TextDraw draw;
-  draw.text = text;
+  draw.text = ShownText();
   draw.face = face;
   draw.size = fontSize;
   draw.color = DrawColor(context);
+  if (outlineWidth > 0) {
+    draw.outline = ToRgba8(outlineColor);  // the text's own alpha fades it in DrawText
+    draw.outlineWidth = outlineWidth;
+  }
   draw.layout.boxWidth = context.rect.w;
   draw.layout.boxHeight = context.rect.h;
   draw.layout.wrap = wrap;

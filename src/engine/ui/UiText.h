@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/TextLayout.h"
@@ -28,10 +29,18 @@ class UiText : public Graphic {
   VAlign vAlign = VAlign::Top;
   bool wrap = true;
   float lineSpacing = 0;
+  // An edge around the glyphs (see TextDraw); none while outlineWidth is 0.
+  Color outlineColor{0, 0, 0, 1};
+  float outlineWidth = 0;
+  // Colour tags drawn in another colour on this label ("#RRGGBB" to "#RRGGBB"): a table's highlight
+  // made for paper is lifted where the label sits on a dark or red ground.
+  std::vector<std::pair<std::string, std::string>> tagColors;
 
   void SetText(std::string t) { text = std::move(t); }
   // What a reader sees: the text without its tags.
   std::string PlainText() const;
+  // The text as drawn: tags recoloured by tagColors.
+  std::string ShownText() const;
   // The visible characters grouped by colour, in order (the alpha is the widget's colour alpha).
   std::vector<ColorRun> ColorRuns() const;
   // Size of the laid-out text in canvas units; width 0 lays it out on one line per paragraph.

@@ -157,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
                                {"missing_method.json", "Canvas/OkBtn", "onClick", "Screen", "NoSuchMethod"}},
                       BadScene{"wrong_arg", {"Canvas/OkBtn", "ChooseCard", "int", "a string"}},
                       BadScene{"bad_fill", {"Canvas/Bar", "fillMethod", "Radial360", "\"Diagonal\""}},
-                      BadScene{"bad_image_type", {"Canvas/Panel", "imageType", "sliced", "\"tiled\""}}));
+                      BadScene{"bad_image_type", {"Canvas/Panel", "imageType", "sliced", "\"tiled\""}},
+                      BadScene{"bad_tag_colours", {"Canvas/Label", "tagColors", "#0056FF", "\"blue\""}},
+                      BadScene{"bad_outline", {"Canvas/Label", "outlineWidth", "-2"}}));
 
 }  // namespace
 }  // namespace uitest

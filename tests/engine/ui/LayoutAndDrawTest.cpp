@@ -115,6 +115,18 @@ TEST_F(UiTest, TextGivesItsPlainContentAndColourRuns) {
   EXPECT_EQ(text.ColorRuns()[1].color, (engine::Rgba8{255, 0, 0, 128}));
 }
 
+TEST_F(UiTest, TagColoursRecolourOnlyTheNamedTagsInAnyCase) {
+  Load("page");
+  auto& text = Get<engine::UiText>("Canvas/Stage/Card/Label");
+  text.text = "<color=#0056ff>攻</color><color=#FF0000>速</color>";
+  text.tagColors = {{"#0056FF", "#A0D8FF"}};
+  EXPECT_EQ(text.ShownText(), "<color=#A0D8FF>攻</color><color=#FF0000>速</color>");
+  using engine::ColorRun;
+  EXPECT_THAT(text.ColorRuns(), ElementsAre(ColorRun{"攻", {0xA0, 0xD8, 0xFF, 255}}, ColorRun{"速", {255, 0, 0, 255}}));
+  text.text = "no tags <color=";  // a cut-off tag is left as it is
+  EXPECT_EQ(text.ShownText(), text.text);
+}
+
 class DrawTest : public UiTest {
  protected:
   engine::NullRenderer renderer{1920, 1080};

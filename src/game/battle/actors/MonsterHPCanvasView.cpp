@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Node.h"
@@ -45,33 +46,38 @@ void MonsterHPCanvasView::Bind(engine::Binder<MonsterHPCanvasView>& b) {
       .Field("AttackTimeFill", &V::AttackTimeFill);
 }
 
+namespace {
+
+struct HurtStyle {
+  const char* sign;
+  int fontSize;
+  engine::Color colour;
+};
+
+// By hurt type: 1 the big attack, 2 a heal, 3 a single character or thorns, 4 the chorus.
+constexpr HurtStyle kHurtStyles[] = {
+    {" - ", 70, {1, 0, 0, 1}},
+    {" + ", 40, {0, 1, 0, 1}},
+    {" - ", 40, {0, 0, 0, 1}},
+    {" - ", 40, {1, 0.92156863f, 0.015686275f, 1}},
+};
+
+// An edge against the number's colour, so every number reads over the discs, the monster and the sky.
+engine::Color EdgeFor(const engine::Color& c) {
+  const float luma = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  return luma < 0.5f ? engine::Color{1, 0.96f, 0.86f, 0.9f} : engine::Color{0.12f, 0.05f, 0.03f, 0.9f};
+}
+
+}  // namespace
+
 void MonsterPopHurtView::ShowTheHurt(int HurtNum, int HurtType) {
-  if (PopHurtText) {
+  if (PopHurtText && HurtType >= 1 && HurtType <= static_cast<int>(std::size(kHurtStyles))) {
+    const HurtStyle& style = kHurtStyles[HurtType - 1];
     engine::UiText& t = *PopHurtText;
-    const std::string n = std::to_string(HurtNum);
-    switch (HurtType) {
-      case 1:
-        t.SetText(" - " + n);
-        t.fontSize = 70;
-        t.SetColor({1, 0, 0, 1});
-        break;
-      case 2:
-        t.SetText(" + " + n);
-        t.fontSize = 40;
-        t.SetColor({0, 1, 0, 1});
-        break;
-      case 3:
-        t.SetText(" - " + n);
-        t.fontSize = 40;
-        t.SetColor({0, 0, 0, 1});
-        break;
-      case 4:
-        t.SetText(" - " + n);
-        t.fontSize = 40;
-        t.SetColor({1, 0.92156863f, 0.015686275f, 1});
-        break;
-      default: break;
-    }
+    t.SetText(style.sign + std::to_string(HurtNum));
+    t.fontSize = style.fontSize;
+    t.SetColor(style.colour);
+    t.outlineColor = EdgeFor(style.colour);
   }
   randposx = engine::Random::Range(-100, 100);
   if (HasNode()) {

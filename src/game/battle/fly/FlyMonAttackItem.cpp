@@ -17,6 +17,7 @@
 #include "game/battle/fly/BezierArc.h"
 #include "game/battle/fly/FlyPath.h"
 #include "game/battle/fly/PoemChars.h"
+#include "game/battle/fly/PoemScroll.h"
 #include "game/state/BaseData.h"
 #include "game/state/records/MonsterBaseInfo.h"
 #include "game/state/records/MonsterInstInfo.h"
@@ -38,34 +39,15 @@ void FlyMonAttackItem::InitFlyAttackItem(const std::string& msg, MonsterGroudCon
     BiGSprite->GetNode().SetActive(false);
     if (const MonsterBaseInfo* row = RowOf(Monctl)) BiGSprite->sprite = "UI/skillicon/" + row->BigImage;
   }
-  const std::vector<std::string> chars = PoemCharacters(msg);
-  PoemLineBreak = poem_text::TwoLineBreak(chars);
-  AttackTalkList.clear();
-  PomDisplayStringList.clear();
-  for (std::size_t i = 0; i < chars.size(); ++i) {
-    AttackTalkList[static_cast<int>(i)] = chars[i];
-    PomDisplayStringList.push_back("<color=#8c8c8c>" + chars[i] + "</color>");
-  }
-  if (AttackText) AttackText->SetText(poem_text::Join(PomDisplayStringList, PoemLineBreak));
-  GetAttackTalkList.clear();
-  // Split into 4 runs and read them in order: poem order.
-  WillAttackTalkList.clear();
-  for (std::size_t i = 0; i < chars.size(); ++i) WillAttackTalkList.emplace_back(static_cast<int>(i), chars[i]);
+  poem_scroll::Deal(*this, msg);
   if (Monctl && Monctl->MonInfo) GetNode().SetName(Monctl->MonInfo->uniqueID);
   fromPos = GetNode().WorldPosition();
   isFlyState = 1;
 }
 
 void FlyMonAttackItem::GetOneString(int index, const std::string& str) {
-  if (!AttackTalkList.count(index)) return;  // outside the poem
-  if (auto it = GetAttackTalkList.find(index); it != GetAttackTalkList.end()) {
-    it->second += 1;
-  } else {
-    GetAttackTalkList[index] = 1;
-    PomDisplayStringList[static_cast<std::size_t>(index)] = str;
-    if (AttackText) AttackText->SetText(poem_text::Join(PomDisplayStringList, PoemLineBreak));
-  }
-  if (GetAttackTalkList.size() >= AttackTalkList.size()) GetBigAttack();
+  // A fallback shot may draw a position of the poem beyond the item's: it is ignored.
+  if (poem_scroll::Land(*this, index, str)) GetBigAttack();
 }
 
 void FlyMonAttackItem::GetBigAttack() {

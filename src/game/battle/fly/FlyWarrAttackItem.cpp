@@ -15,6 +15,7 @@
 #include "game/battle/fly/BezierArc.h"
 #include "game/battle/fly/FlyPath.h"
 #include "game/battle/fly/PoemChars.h"
+#include "game/battle/fly/PoemScroll.h"
 #include "game/state/BaseData.h"
 #include "game/state/records/WarrBaseInfo.h"
 #include "game/state/records/WarriorInstInfo.h"
@@ -48,33 +49,14 @@ void FlyWarrAttackItem::InitFlyAttackItem(const std::string& msg, WarriorGroudCo
         BaseData::NowGameBaseOpear, BaseData::NowGameIsActiveOpear, BaseData::NeZhaNowBigAttack);
     if (!picture.empty()) BiGSprite->sprite = picture;
   }
-  const std::vector<std::string> chars = PoemCharacters(msg);
-  PoemLineBreak = poem_text::TwoLineBreak(chars);
-  AttackTalkList.clear();
-  PomDisplayStringList.clear();
-  for (std::size_t i = 0; i < chars.size(); ++i) {
-    AttackTalkList[static_cast<int>(i)] = chars[i];
-    PomDisplayStringList.push_back("<color=#8c8c8c>" + chars[i] + "</color>");
-  }
-  GetAttackTalkList.clear();
-  if (AttackText) AttackText->SetText(poem_text::Join(PomDisplayStringList, PoemLineBreak));
-  WillAttackTalkList.clear();
-  for (std::size_t i = 0; i < chars.size(); ++i) WillAttackTalkList.emplace_back(static_cast<int>(i), chars[i]);
+  poem_scroll::Deal(*this, msg);
   fromPos = GetNode().WorldPosition();
   isFlyState = 1;
 }
 
 void FlyWarrAttackItem::GetOneString(int index, const std::string& str) {
-  // A fallback shot may draw a position of the lead's own line beyond the poem this item holds.
-  if (!AttackTalkList.count(index)) return;
-  if (auto it = GetAttackTalkList.find(index); it != GetAttackTalkList.end()) {
-    it->second += 1;
-  } else {
-    GetAttackTalkList[index] = 1;
-    PomDisplayStringList[static_cast<std::size_t>(index)] = str;
-    if (AttackText) AttackText->SetText(poem_text::Join(PomDisplayStringList, PoemLineBreak));
-  }
-  if (GetAttackTalkList.size() >= AttackTalkList.size()) GetBigAttack();
+  // A fallback shot may draw a position of the poem beyond the item's: it is ignored.
+  if (poem_scroll::Land(*this, index, str)) GetBigAttack();
 }
 
 void FlyWarrAttackItem::GetBigAttack() {

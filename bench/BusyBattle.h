@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/RegisterAnimTypes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
@@ -18,26 +17,20 @@
 #include "engine/core/World.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/TextureLibrary.h"
-#include "engine/ui/RegisterUiTypes.h"
-#include "engine/view/ViewTypes.h"
-#include "game/battle/RegisterBattleTypes.h"
 #include "game/battle/actors/MainTheaterControll.h"
 #include "game/battle/actors/MonsterGroudControll.h"
 #include "game/battle/actors/WarriorGroudControll.h"
 #include "game/battle/controller/BallGroudBaseControll.h"
 #include "game/battle/controller/BallGroudBaseView.h"
 #include "game/data/GameUtilTools.h"
-#include "game/data/LanguageWidgetTypes.h"
-#include "game/display/BGMManager.h"
 #include "game/display/GUIManager.h"
 #include "game/display/GameUIController.h"
-#include "game/display/ViewRoutingTypes.h"
-#include "game/run/RegisterRunTypes.h"
 #include "game/state/BaseData.h"
 #include "game/state/GameTimeController.h"
 #include "game/state/records/MonsterInstInfo.h"
 #include "game/state/records/WarrBaseInfo.h"
 #include "game/title/GameShell.h"
+#include "game/title/RegisterGameTypes.h"
 
 namespace busybattle {
 
@@ -49,16 +42,8 @@ class BusyFight {
   // With a texture library, the game's sprites and skeletons load through it, to be drawn.
   explicit BusyFight(engine::TextureLibrary* textures = nullptr) {
     engine::Log::InitForTests();
-    engine::RegisterUiTypes();
-    engine::RegisterAnimTypes();
-    engine::RegisterViewTypes();
-    engine::RegisterAudioTypes();
-    GameTimeController::RegisterType();
-    RegisterLanguageWidgetTypes();
-    RegisterViewRoutingTypes();
-    RegisterBGMManagerType();
-    RegisterBattleTypes();
-    RegisterRunTypes();
+    // The program's own list, so the bench loads the scene as the game does.
+    RegisterGameTypes();
     engine::Random::Seed(7);
     std::string pattern = (std::filesystem::temp_directory_path() / "bench-battle-XXXXXX").string();
     user_ = mkdtemp(pattern.data());

@@ -39,7 +39,10 @@ struct RewardRun {
   GameHarness game;
   BallGroudBaseControll* ctl = nullptr;
 
-  explicit RewardRun(GameHarness::Options options = {}) : game(options) {
+  // The language is set before the scene loads, as the settings do: the battle start lays that
+  // language's tables over the Chinese ones.
+  explicit RewardRun(GameHarness::Options options = {}, const std::string& language = {}) : game(options) {
+    if (!language.empty()) BaseData::GameLanguages = language;
     game.LoadScene("battle");
     ctl = game.World().Find("MainControll")->GetComponent<BallGroudBaseControll>();
     Own(Lead());
@@ -318,8 +321,8 @@ TEST(RewardPages, ScreenshotsOfTheFourPagesInChineseAndEnglishAndTheShopInEveryL
     const bool allPages = language == "cn" || language == "en";
     GameHarness::Options options;
     options.softwareRenderer = true;
-    RewardRun run(options);
-    BaseData::GameLanguages = language;
+    RewardRun run(options, language);
+    ASSERT_EQ(BaseData::GameLanguages, language);
     auto shot = [&](const std::string& name) {
       run.game.Step(30);
       std::string error;

@@ -75,6 +75,8 @@ const PropTable<UiText>& UiText::Props() {
         Key<UiText>("outlineColor", &UiText::outlineColor),
         Key<UiText>("outlineWidth", &UiText::outlineWidth),
         {"tagColors", ReadTagColors},
+        Key<UiText>("bestFit", &UiText::bestFit),
+        Key<UiText>("minFontSize", &UiText::minFontSize),
         {"alignment",
          [](UiText& t, const nlohmann::json& v, LoadContext&) { ReadTextAlignment(v, t.hAlign, t.vAlign); }},
     };
@@ -87,6 +89,8 @@ const PropTable<UiText>& UiText::Props() {
 void UiText::ReadProperties(const nlohmann::json& object, LoadContext& context) {
   ReadPropTable(*this, Props(), object, context);
   if (fontSize <= 0) throw SceneError(fmt::format("key 'fontSize': expects a positive size, got {}", fontSize));
+  if (minFontSize <= 0)
+    throw SceneError(fmt::format("key 'minFontSize': expects a positive size, got {}", minFontSize));
   if (outlineWidth < 0)
     throw SceneError(fmt::format("key 'outlineWidth': expects 0 or a positive width, got {}", outlineWidth));
 }
@@ -183,6 +187,7 @@ void UiText::Draw(const DrawContext& context) {
   draw.origin = {context.rect.x, context.rect.y};
   draw.space = context.space;
   draw.sort = context.sort;
+  if (bestFit) draw.size = FittedSize(draw, context.resources);
   // Texts under a mask are drawn whole or not at all.
   if (context.clip) {
     const RectF& c = *context.clip;
@@ -190,6 +195,27 @@ void UiText::Draw(const DrawContext& context) {
     if (r.x + r.w <= c.x || r.x >= c.x + c.w || r.y + r.h <= c.y || r.y >= c.y + c.h) return;
   }
   DrawText(context.R(), *context.resources.glyphs, draw, layout_);
+}
+
+int UiText::FittedSize(const TextDraw& draw, DrawResources& resources) {
+  const float w = draw.layout.boxWidth, h = draw.layout.boxHeight;
+  Fitted& f = fitted_;
+  // Measured again only when the text, the face, the sizes or the box change.
+  if (f.size && f.text == draw.text && f.face == draw.face && f.fontSize == fontSize && f.minFontSize == minFontSize &&
+      f.w == w && f.h == h)
+    return f.size;
+  f = {draw.text, draw.face, fontSize, minFontSize, w, h, fontSize};
+  if (!resources.glyphs || w <= 0 || h <= 0) return f.size;
+  const int smallest = std::min(minFontSize, fontSize);
+  TextDraw probe = draw;
+  for (int size = fontSize; size >= smallest; --size) {
+    probe.size = size;
+    f.size = size;
+    const TextLayoutResult r = MeasureText(*resources.glyphs, probe);
+    // Half a unit of slack: a text that exactly fills its box fits.
+    if (r.contentWidth <= w + 0.5f && r.contentHeight <= h + 0.5f) break;
+  }
+  return f.size;
 }
 
 }  // namespace engine

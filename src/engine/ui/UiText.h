@@ -35,6 +35,10 @@ class UiText : public Graphic {
   // Colour tags drawn in another colour on this label ("#RRGGBB" to "#RRGGBB"): a table's highlight
   // made for paper is lifted where the label sits on a dark or red ground.
   std::vector<std::pair<std::string, std::string>> tagColors;
+  // Shrinks the text, a point at a time down to minFontSize, until it fits its rectangle: one label
+  // serves four languages whose texts differ in length.
+  bool bestFit = false;
+  int minFontSize = 10;
 
   void SetText(std::string t) { text = std::move(t); }
   // What a reader sees: the text without its tags.
@@ -51,9 +55,21 @@ class UiText : public Graphic {
   static const PropTable<UiText>& Props();
   // The layout kept from the last draw.
   const TextLayoutCache& LayoutCache() const { return layout_; }
+  // The size the last draw used (fontSize, or smaller with bestFit).
+  int DrawnFontSize() const { return bestFit && fitted_.size ? fitted_.size : fontSize; }
 
  private:
+  struct Fitted {
+    std::string text;
+    const void* face = nullptr;
+    int fontSize = 0, minFontSize = 0;
+    float w = -1, h = -1;
+    int size = 0;  // 0 until a fit has been measured
+  };
+  int FittedSize(const TextDraw& draw, DrawResources& resources);
+
   TextLayoutCache layout_;
+  Fitted fitted_;
 };
 
 // Metrics for laying text out with no font at hand (headless): half an em for Latin, a full em for

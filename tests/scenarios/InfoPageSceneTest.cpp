@@ -404,7 +404,7 @@ TEST_P(InfoPageShots, InfoPageAndEditorOpenWithTheirTexts) {
   save("info-end");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InfoPageShots, ::testing::Values("jp", "trcn"),
+INSTANTIATE_TEST_SUITE_P(Languages, InfoPageShots, ::testing::Values("en", "jp", "trcn"),
                          [](const auto& info) { return std::string(info.param); });
 
 // The editor's new-card button opens the support choice over the win page, the info page and the

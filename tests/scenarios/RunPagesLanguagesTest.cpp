@@ -90,7 +90,7 @@ TEST_P(RunPagesScene, StripStoryAndCorePageOpenInTheBattleScene) {
   Save(game, "coreoffers");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RunPagesScene, ::testing::Values("jp", "trcn"),
+INSTANTIATE_TEST_SUITE_P(Languages, RunPagesScene, ::testing::Values("en", "jp", "trcn"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

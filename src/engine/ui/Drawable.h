@@ -27,9 +27,10 @@ struct DrawContext {
   DrawResources& resources;
   Space space = Space::World;
   SortKey sort;
-  float alpha = 1;              // product of the group alphas above the component
-  std::optional<RectF> clip;    // canvas units: a mask above the component
-  RectF rect;                   // canvas units: the node's rectangle (canvas draws only)
+  float alpha = 1;            // product of the group alphas above the component
+  std::optional<RectF> clip;  // canvas units: a mask above the component
+  RectF rect;                 // canvas units: the node's rectangle (canvas draws only)
+  Vec2 scale{1, 1};           // the node's accumulated scale (canvas draws only): texts shrink with it
 
   Renderer& R() const { return *resources.renderer; }
   // Queues a textured quad (or a plain rectangle without a texture), clipped by the mask.
@@ -54,14 +55,12 @@ Rgba8 ToRgba8(const Color& c, float alpha = 1);
 // Inline: the animation module draws through this header without linking the UI module.
 
 inline Rgba8 ToRgba8(const Color& c, float alpha) {
-  auto channel = [](float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-  };
+  auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
 }
 
-inline void DrawContext::Quad(const std::shared_ptr<Texture>& texture, RectF source, RectF dest, Rgba8 color, bool flipX,
-                       bool flipY) const {
+inline void DrawContext::Quad(const std::shared_ptr<Texture>& texture, RectF source, RectF dest, Rgba8 color,
+                              bool flipX, bool flipY) const {
   if (dest.Empty() || color.a == 0) return;
   if (clip && space == Space::Canvas) {
     // Cut the quad to the mask, moving the texture coordinates with it.
@@ -69,8 +68,14 @@ inline void DrawContext::Quad(const std::shared_ptr<Texture>& texture, RectF sou
     const float x1 = std::min(dest.x + dest.w, clip->x + clip->w), y1 = std::min(dest.y + dest.h, clip->y + clip->h);
     if (x1 <= x0 || y1 <= y0) return;
     if (x0 != dest.x || y0 != dest.y || x1 != dest.x + dest.w || y1 != dest.y + dest.h) {
-      auto u = [&](float x) { float t = (x - dest.x) / dest.w; return flipX ? 1 - t : t; };
-      auto v = [&](float y) { float t = (y - dest.y) / dest.h; return flipY ? 1 - t : t; };
+      auto u = [&](float x) {
+        float t = (x - dest.x) / dest.w;
+        return flipX ? 1 - t : t;
+      };
+      auto v = [&](float y) {
+        float t = (y - dest.y) / dest.h;
+        return flipY ? 1 - t : t;
+      };
       float su0 = 0, sv0 = 0, su1 = 1, sv1 = 1;
       if (texture && !source.Empty()) {
         su0 = source.x / texture->Width(), sv0 = source.y / texture->Height();
@@ -108,7 +113,7 @@ inline void DrawContext::Quad(const std::shared_ptr<Texture>& texture, RectF sou
 }
 
 inline void DrawContext::Triangles(const std::shared_ptr<Texture>& texture, std::vector<Vertex> vertices,
-                            std::vector<int> indices) const {
+                                   std::vector<int> indices) const {
   GeometryDraw draw;
   draw.texture = texture;
   draw.vertices = std::move(vertices);
@@ -118,6 +123,5 @@ inline void DrawContext::Triangles(const std::shared_ptr<Texture>& texture, std:
   if (clip && space == Space::Canvas) draw.clip = R().ToScreen(*clip, Space::Canvas);
   R().Draw(std::move(draw));
 }
-
 
 }  // namespace engine

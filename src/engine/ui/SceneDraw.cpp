@@ -51,6 +51,7 @@ void DrawScene(World& world, DrawResources& resources) {
         context.alpha = v.alpha;
         context.clip = v.clip;
         context.rect = v.frame.rect;
+        context.scale = v.frame.scale;
         d->Draw(context);
       }
       return true;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string_view>
 
 #include "engine/render/FontLibrary.h"
@@ -178,8 +179,12 @@ void UiText::Draw(const DrawContext& context) {
     draw.outline = ToRgba8(outlineColor);  // the text's own alpha fades it in DrawText
     draw.outlineWidth = outlineWidth;
   }
-  draw.layout.boxWidth = context.rect.w;
-  draw.layout.boxHeight = context.rect.h;
+  // Laid out in the node's own units and drawn scaled, so a scaled card keeps its texts in proportion.
+  const float scale = std::abs(context.scale.y);
+  if (scale <= 0) return;
+  draw.scale = scale;
+  draw.layout.boxWidth = context.rect.w / scale;
+  draw.layout.boxHeight = context.rect.h / scale;
   draw.layout.wrap = wrap;
   draw.layout.hAlign = hAlign;
   draw.layout.vAlign = vAlign;

@@ -1,6 +1,7 @@
 // A label that shrinks to its box: one box serves four languages whose texts differ in length.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -24,11 +25,12 @@ class TextFit : public ::testing::Test {
     glyphs = std::make_unique<GlyphCache>(renderer, fonts);
     resources = {&renderer, nullptr, &fonts, glyphs.get()};
   }
-  // Draws the label in a box of w x h and gives the size it used.
-  int Drawn(UiText& label, float w, float h) {
+  // Draws the label in a box of w x h (under a node of that scale) and gives the size it used.
+  int Drawn(UiText& label, float w, float h, float scale = 1) {
     DrawContext context(resources);
     context.space = Space::Screen;
     context.rect = {0, 0, w, h};
+    context.scale = {scale, scale};
     renderer.BeginFrame(Rgba8::Black());
     label.Draw(context);
     renderer.EndFrame();
@@ -94,6 +96,28 @@ TEST_F(TextFit, ALongTextShrinksUntilItFitsAndNoFurther) {
   label.bestFit = true;
   const int narrow = Drawn(label, w, h);
   EXPECT_GT(Drawn(label, 900, h), narrow);
+}
+
+// A card drawn at half size keeps its texts in proportion: same lines, half the glyphs.
+TEST_F(TextFit, ATextUnderAScaledNodeIsDrawnToThatScale) {
+  UiText label;
+  label.text = "Qin Xianglian";
+  label.fontSize = 26;
+  label.wrap = true;
+  const auto inked = [&](float scale) {
+    Drawn(label, 240 * scale, 56 * scale, scale);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const auto& r : renderer.LastFrame()) {
+      x0 = std::min(x0, r.dest.x), y0 = std::min(y0, r.dest.y);
+      x1 = std::max(x1, r.dest.x + r.dest.w), y1 = std::max(y1, r.dest.y + r.dest.h);
+    }
+    return Vec2{x1 - x0, y1 - y0};
+  };
+  const Vec2 whole = inked(1), half = inked(0.5f);
+  ASSERT_GT(whole.x, 0);
+  EXPECT_NEAR(half.x, whole.x / 2, 2) << "one line at half the width, not wrapped into the smaller box";
+  EXPECT_NEAR(half.y, whole.y / 2, 2);
+  EXPECT_TRUE(renderer.LastFrame().size() >= 12u);
 }
 
 }  // namespace
